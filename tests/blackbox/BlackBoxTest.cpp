@@ -213,13 +213,19 @@ std::wstring ShortcutTarget(const std::wstring& path)
 // The program under test, in its own process.
 class Client {
 public:
+    // Ends the program the way a player does: a killed client leaves Wine's
+    // services waiting on it, which slows every later process by seconds.
     ~Client()
     {
         if (!m_info.hProcess)
             return;
         if (::WaitForSingleObject(m_info.hProcess, 0) != WAIT_OBJECT_0) {
-            ::TerminateProcess(m_info.hProcess, 1);
-            ::WaitForSingleObject(m_info.hProcess, 5000);
+            if (HWND hLogin = LoginWindow())
+                ::PostMessageW(hLogin, WM_COMMAND, IDC_CLOSE, 0);
+            if (::WaitForSingleObject(m_info.hProcess, 20000) != WAIT_OBJECT_0) {
+                ::TerminateProcess(m_info.hProcess, 1);
+                ::WaitForSingleObject(m_info.hProcess, 5000);
+            }
         }
         ::CloseHandle(m_info.hProcess);
         ::CloseHandle(m_info.hThread);
@@ -284,8 +290,7 @@ class BlackBoxTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(GetFileAttributesW(ClientPath().c_str()) != INVALID_FILE_ATTRIBUTES, true)
-            << "missing " << std::string(ClientPath().begin(), ClientPath().end());
+        ASSERT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(ClientPath().c_str())) << "the program is not built";
         ASSERT_TRUE(CtrlOneIsFree()) << "another program holds Ctrl+1";
         // Whatever an earlier start left there must not count.
         const std::wstring shortcut = DesktopShortcutPath();
