@@ -72,6 +72,22 @@ SIZE_T PrivateBytes(HANDLE process)
     return std::max(counters.PrivateUsage, counters.PagefileUsage);
 }
 
+// Under Wine the client's private bytes rise by a few megabytes every minute
+// and a half or so while it idles between ticks, for about ten seconds, and
+// fall back to the same figure: a single reading can catch such a swing. The
+// lowest of readings over fifteen seconds is what the process keeps.
+SIZE_T SettledPrivateBytes(HANDLE process)
+{
+    SIZE_T lowest = PrivateBytes(process);
+    for (int i = 0; i < 60; ++i) {
+        ::Sleep(250);
+        const SIZE_T bytes = PrivateBytes(process);
+        if (bytes && (!lowest || bytes < lowest))
+            lowest = bytes;
+    }
+    return lowest;
+}
+
 double Megabytes(double bytes) { return bytes / (1024.0 * 1024.0); }
 
 const char* Verdict(bool met) { return met ? "goal met" : "GOAL MISSED"; }
@@ -355,6 +371,7 @@ struct LaunchFigures {
     std::vector<double> firstFrames;
     std::vector<double> bareWindows;
     SIZE_T memoryAfterStart = 0;
+    SIZE_T memoryAfterHalf = 0;
     SIZE_T memoryAfterRenders = 0;
     int rendersDriven = 0;
     int killed = 0;
@@ -416,11 +433,13 @@ void MeasureLaunches(const std::wstring& exe, LaunchFigures& figures)
         // slows the next start by seconds: every run ends the way a player ends it.
         WaitForStartUp();
         if (i == 0) {
-            ::Sleep(1000);
-            figures.memoryAfterStart = PrivateBytes(client.process());
-            figures.rendersDriven = DriveRenders(hLoginWnd, kSoakRenders);
-            ::Sleep(500);
-            figures.memoryAfterRenders = PrivateBytes(client.process());
+            figures.memoryAfterStart = SettledPrivateBytes(client.process());
+            // The reading half-way separates what the first renders add once
+            // (the imaging library's working buffers) from growth per render.
+            figures.rendersDriven = DriveRenders(hLoginWnd, kSoakRenders / 2);
+            figures.memoryAfterHalf = SettledPrivateBytes(client.process());
+            figures.rendersDriven += DriveRenders(hLoginWnd, kSoakRenders - kSoakRenders / 2);
+            figures.memoryAfterRenders = SettledPrivateBytes(client.process());
         }
         if (!client.Stop(hLoginWnd, IDC_CLOSE))
             ++figures.killed;
@@ -535,6 +554,10 @@ int wmain(int argc, wchar_t** argv)
                     launch.rendersDriven, Megabytes(static_cast<double>(launch.memoryAfterRenders)),
                     Megabytes(static_cast<double>(launch.memoryAfterRenders) -
                               static_cast<double>(launch.memoryAfterStart)));
+        std::printf("  of which over the last %d renders:                %+8.2f MB\n",
+                    kSoakRenders - kSoakRenders / 2,
+                    Megabytes(static_cast<double>(launch.memoryAfterRenders) -
+                              static_cast<double>(launch.memoryAfterHalf)));
         if (launch.rendersDriven != kSoakRenders)
             complete = false;
     } else {
