@@ -434,8 +434,8 @@ void MeasureLaunches(const std::wstring& exe, LaunchFigures& figures)
         WaitForStartUp();
         if (i == 0) {
             figures.memoryAfterStart = SettledPrivateBytes(client.process());
-            // The reading half-way separates what the first renders add once
-            // (the imaging library's working buffers) from growth per render.
+            // The reading half-way separates the one step the process takes
+            // early in its life from growth per render.
             figures.rendersDriven = DriveRenders(hLoginWnd, kSoakRenders / 2);
             figures.memoryAfterHalf = SettledPrivateBytes(client.process());
             figures.rendersDriven += DriveRenders(hLoginWnd, kSoakRenders - kSoakRenders / 2);
