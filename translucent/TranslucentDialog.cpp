@@ -1,16 +1,26 @@
 #include "translucent/TranslucentDialog.h"
 
-#include "framework/Handles.h"
-
-#include <cstring>
 
 namespace {
 
 // The system's move command as if the caption had been grabbed (SC_MOVE + HTCAPTION).
 constexpr WPARAM kMoveByCaption = 0xF012;
 
-using UpdateLayeredWindowFn = BOOL(WINAPI*)(HWND, HDC, POINT*, SIZE*, HDC, POINT*, COLORREF,
-                                            BLENDFUNCTION*, DWORD);
+bool Contains(const RECT& outer, const RECT& inner)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+void Include(RECT& rc, const RECT& more)
+{
+    if (::IsRectEmpty(&more))
+        return;
+    if (::IsRectEmpty(&rc))
+        rc = more;
+    else
+        ::UnionRect(&rc, &rc, &more);
+}
 
 }  // namespace
 
@@ -22,6 +32,8 @@ CTranslucentDialog::CTranslucentDialog(UINT nIDTemplate, Gdiplus::Bitmap* pBackg
       m_bDragMove(true),
       m_bCenterWindow(true),
       m_bRenderSuppressed(false),
+      m_rcChanged{},
+      m_rcLastPush{},
       m_nRenderCount(0),
       m_bKeepPushedSurface(false)
 {
@@ -63,51 +75,144 @@ void CTranslucentDialog::RegisterTranslucentWnd(CTranslucentWnd* pWnd)
     m_translucentWnds.push_back(pWnd);
 }
 
-void CTranslucentDialog::OnRenderRequest(CTranslucentWnd*)
+RECT CTranslucentDialog::ControlRect(const CTranslucentWnd* pWnd) const
 {
-    if (!m_bRenderSuppressed)
-        RenderLayeredWindow();
+    RECT rc{};
+    if (pWnd && pWnd->m_hWnd) {
+        ::GetWindowRect(pWnd->m_hWnd, &rc);
+        ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rc), 2);
+    }
+    return rc;
+}
+
+void CTranslucentDialog::OnRenderRequest(CTranslucentWnd* pSender)
+{
+    if (m_bRenderSuppressed || !m_hWnd)
+        return;
+    if (!pSender) {
+        // Nothing to go by: everything may have changed.
+        m_rcChanged = RECT{0, 0, BackgroundWidth(), BackgroundHeight()};
+    } else {
+        // Where it was drawn last, in case it moved, and where it is now.
+        auto drawn = m_drawnRects.find(pSender);
+        if (drawn != m_drawnRects.end())
+            Include(m_rcChanged, drawn->second);
+        Include(m_rcChanged, ControlRect(pSender));
+    }
+    RenderChanges(kWhenSeen);
 }
 
 void CTranslucentDialog::RenderLayeredWindow()
 {
     if (!m_hWnd)
         return;
-    const int width = BackgroundWidth();
-    const int height = BackgroundHeight();
-
     const LONG exStyle = ::GetWindowLongW(m_hWnd, GWL_EXSTYLE);
     if (!(exStyle & WS_EX_LAYERED))
         ::SetWindowLongW(m_hWnd, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
+    m_rcChanged = RECT{0, 0, BackgroundWidth(), BackgroundHeight()};
+    RenderChanges(kEvenIfHidden | kEvenIfCovered);
+}
 
-    ScopedWindowDC windowDC(m_hWnd);
-    ScopedMemoryDC surfaceDC(windowDC.get());
+void CTranslucentDialog::RenderChanges(unsigned condition)
+{
+    const RECT bounds{0, 0, BackgroundWidth(), BackgroundHeight()};
+    ::IntersectRect(&m_rcChanged, &m_rcChanged, &bounds);
+    if (!m_hWnd || ::IsRectEmpty(&m_rcChanged))
+        return;
+    // A hidden window keeps the change until WM_SHOWWINDOW, which comes
+    // before anything of the window is on the screen.
+    if (!(condition & kEvenIfHidden) && !::IsWindowVisible(m_hWnd))
+        return;
+    if (!(condition & kEvenIfCovered) && IsCoveredByCompanion(m_rcChanged))
+        return;
+    RECT rc = TakeInWholeControls(m_rcChanged);
+    ::IntersectRect(&rc, &rc, &bounds);
+    ComposeAndPush(rc);
+}
+
+bool CTranslucentDialog::IsCoveredByCompanion(const RECT& rc) const
+{
+    if (!m_pStandardDlg || !m_pStandardDlg->m_hWnd || !::IsWindowVisible(m_pStandardDlg->m_hWnd))
+        return false;
+    RECT rcScreen = rc;
+    ::MapWindowPoints(m_hWnd, nullptr, reinterpret_cast<POINT*>(&rcScreen), 2);
+    // The companion's own background is keyed out; its child windows (the
+    // page) are opaque and lie above this window.
+    for (HWND hChild = ::GetWindow(m_pStandardDlg->m_hWnd, GW_CHILD); hChild;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        RECT rcChild{};
+        if (::IsWindowVisible(hChild) && ::GetWindowRect(hChild, &rcChild) && Contains(rcChild, rcScreen))
+            return true;
+    }
+    return false;
+}
+
+RECT CTranslucentDialog::TakeInWholeControls(RECT rc) const
+{
+    // A control drawn again is drawn whole, over a background put back under
+    // all of it: blending it twice over itself would darken its edges.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const CTranslucentWnd* pWnd : m_translucentWnds) {
+            if (!pWnd->m_bVisible)
+                continue;
+            RECT rcControl = ControlRect(pWnd);
+            RECT overlap{};
+            if (::IntersectRect(&overlap, &rc, &rcControl) && !Contains(rc, rcControl)) {
+                ::UnionRect(&rc, &rc, &rcControl);
+                grown = true;
+            }
+        }
+    }
+    return rc;
+}
+
+void CTranslucentDialog::ComposeAndPush(const RECT& rc)
+{
+    const int width = BackgroundWidth();
+    const int height = BackgroundHeight();
+    if (!m_surface.EnsureSize(width, height))
+        return;  // nothing pushed: the window keeps what it last showed
+    const bool whole = rc.left <= 0 && rc.top <= 0 && rc.right >= width && rc.bottom >= height;
+
+    {
+        Gdiplus::Graphics graphics(m_surface.GetDC());
+        graphics.SetSmoothingMode(Gdiplus::SmoothingModeNone);
+        if (whole || !m_surface.HasBackground()) {
+            m_surface.Clear();
+            graphics.DrawImage(m_pBackground, 0, 0, width, height);
+            graphics.Flush(Gdiplus::FlushIntentionSync);
+            m_surface.KeepAsBackground();
+        } else {
+            m_surface.RestoreBackground(rc);
+        }
+        for (CTranslucentWnd* pWnd : m_translucentWnds) {
+            const RECT rcControl = ControlRect(pWnd);
+            RECT overlap{};
+            if (!::IntersectRect(&overlap, &rc, &rcControl))
+                continue;
+            if (pWnd->m_bVisible) {
+                pWnd->Render(graphics);
+                m_drawnRects[pWnd] = rcControl;
+            } else {
+                m_drawnRects.erase(pWnd);
+            }
+        }
+        // Everything must be on the surface before it is pushed.
+        graphics.Flush(Gdiplus::FlushIntentionSync);
+    }
+
     RECT rcWindow{};
     GetWindowRect(&rcWindow);
-    const POINT ptDest{rcWindow.left, rcWindow.top};
-
-    const DWORD stride = ((static_cast<DWORD>(width) * 32 + 31) / 8) & ~3u;
-    BITMAPINFO bmi{};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = width;
-    bmi.bmiHeader.biHeight = height;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
-    bmi.bmiHeader.biSizeImage = stride * static_cast<DWORD>(height);
-    void* pBits = nullptr;
-    ScopedGdiObject<HBITMAP> surface(
-        ::CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0));
-    if (!surface.get() || !pBits || !surfaceDC.get())
-        return;
-    std::memset(pBits, 0, bmi.bmiHeader.biSizeImage);
-
-    ScopedSelectObject selected(surfaceDC.get(), surface.get());
-    ComposeSurface(surfaceDC.get());
-    PushSurface(windowDC.get(), ptDest, SIZE{width, height}, surfaceDC.get());
+    const RECT rcWhole{0, 0, width, height};
+    m_surface.Push(m_hWnd, POINT{rcWindow.left, rcWindow.top}, m_blend, whole ? nullptr : &rc);
+    m_rcLastPush = whole ? rcWhole : rc;
     ++m_nRenderCount;
+    // Whatever changed inside what was just drawn is on the window now.
+    if (Contains(rc, m_rcChanged))
+        m_rcChanged = RECT{};
     if (m_bKeepPushedSurface)
-        KeepSurfaceCopy(pBits, width, height);
+        KeepSurfaceCopy();
 }
 
 void CTranslucentDialog::ComposeSurface(HDC hDC)
@@ -119,29 +224,15 @@ void CTranslucentDialog::ComposeSurface(HDC hDC)
         if (pWnd->m_bVisible)
             pWnd->Render(graphics);
     }
-    // Everything must be on the surface before it is pushed.
     graphics.Flush(Gdiplus::FlushIntentionSync);
 }
 
-void CTranslucentDialog::PushSurface(HDC hWindowDC, POINT ptDest, SIZE size, HDC hSurfaceDC)
-{
-    ScopedModule user32(L"User32.DLL");
-    auto updateLayeredWindow = user32.proc<UpdateLayeredWindowFn>("UpdateLayeredWindow");
-    if (!updateLayeredWindow)
-        return;
-    POINT ptSource{0, 0};
-    updateLayeredWindow(m_hWnd, hWindowDC, &ptDest, &size, hSurfaceDC, &ptSource, 0, &m_blend,
-                        ULW_ALPHA);
-}
+void CTranslucentDialog::KeepSurfaceCopy() { m_surface.CopyPixels(m_pushedSurface); }
 
-void CTranslucentDialog::KeepSurfaceCopy(const void* pBits, int width, int height)
+void CTranslucentDialog::OnCompanionHiding()
 {
-    m_pushedSurface.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-    const auto* pRows = static_cast<const DWORD*>(pBits);
-    // The surface's rows run bottom-up.
-    for (int y = 0; y < height; ++y)
-        std::memcpy(&m_pushedSurface[static_cast<size_t>(y) * width],
-                    pRows + static_cast<size_t>(height - 1 - y) * width, width * sizeof(DWORD));
+    // What the page covered is about to show: it has to be current first.
+    RenderChanges(kEvenIfCovered);
 }
 
 LRESULT CTranslucentDialog::OnCreate(const CREATESTRUCTW* pCreate)
@@ -167,9 +258,11 @@ LRESULT CTranslucentDialog::OnCreate(const CREATESTRUCTW* pCreate)
         return -1;
 
     m_pStandardDlg = CreateStandardDialog();
-    if (m_pStandardDlg)
+    if (m_pStandardDlg) {
+        m_pStandardDlg->SetHidingHandler([this] { OnCompanionHiding(); });
         m_pStandardDlg->CDialog::Create(m_pStandardDlg->GetTemplateId(),
                                         m_pStandardDlg->GetParentWnd());
+    }
 
     ModifyStyle(WS_CAPTION, WS_POPUP);
     MoveWindow(x, y, width, height, TRUE);
@@ -203,6 +296,20 @@ LRESULT CTranslucentDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
     }
     case WM_ERASEBKGND:
         return TRUE;
+    case WM_SHOWWINDOW:
+        if (wParam)
+            RenderChanges(kEvenIfHidden);
+        return Default();
+    case WM_WINDOWPOSCHANGING: {
+        const auto* pPos = reinterpret_cast<const WINDOWPOS*>(lParam);
+        if (pPos && (pPos->flags & SWP_SHOWWINDOW))
+            RenderChanges(kEvenIfHidden);
+        return CDialog::WindowProc(message, wParam, lParam);
+    }
+    case WM_DESTROY:
+        m_surface.Release();
+        m_drawnRects.clear();
+        return CDialog::WindowProc(message, wParam, lParam);
     case WM_LBUTTONDOWN:
         if (m_bDragMove)
             ::SendMessageW(m_hWnd, WM_SYSCOMMAND, kMoveByCaption, 0);

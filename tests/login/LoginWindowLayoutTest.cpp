@@ -1,6 +1,7 @@
 // The login window's look: where its controls sit, what they are drawn from
 // and in which order, where the login page goes, and the update animation.
 #include "LoginWindowTesting.h"
+#include "support/SurfaceTesting.h"
 
 #include <memory>
 #include <vector>
@@ -147,11 +148,13 @@ TEST_F(LoginWindowTest, LoginPageFillsTheCentralPanelAndTheIconIsSet)
 TEST_F(LoginWindowTest, AnimationTimerCyclesTheFramesAndRendersEachTick)
 {
     CreateLoginWindow();
+    dlg->ShowWindow(SW_SHOWNOACTIVATE);
     dlg->KeepPushedSurface(true);
     dlg->RenderLayeredWindow();
     const std::vector<DWORD> firstFrameShown = LabelArea(*dlg);
     EXPECT_EQ(0u, dlg->m_nFrame);
     EXPECT_EQ(dlg->Frame(0), dlg->m_updateLabel.m_pCurrentImage);
+    const RECT label{450, 300, 450 + 193, 300 + 25};
 
     const UINT expected[] = {1, 2, 3, 0, 1};
     for (UINT frame : expected) {
@@ -162,6 +165,9 @@ TEST_F(LoginWindowTest, AnimationTimerCyclesTheFramesAndRendersEachTick)
         EXPECT_EQ(dlg->Frame(frame), dlg->m_updateLabel.m_pCurrentImage);
         EXPECT_EQ(rendersBefore + 1, dlg->GetRenderCount());
         EXPECT_EQ(frame == 0, firstFrameShown == LabelArea(*dlg));
+        // Only the label is pushed, and the window holds a whole render's pixels.
+        EXPECT_TRUE(::EqualRect(&label, &dlg->GetLastPushedRect()));
+        EXPECT_TRUE(PushedAsAWholeRender(*dlg, 985, 609));
     }
 
     // Other timers neither step the animation nor render.
@@ -169,6 +175,71 @@ TEST_F(LoginWindowTest, AnimationTimerCyclesTheFramesAndRendersEachTick)
     dlg->SendMessage(WM_TIMER, 7, 0);
     EXPECT_EQ(1u, dlg->m_nFrame);
     EXPECT_EQ(rendersBefore, dlg->GetRenderCount());
+}
+
+TEST_F(LoginWindowTest, EveryButtonStatePushesWhatAWholeRenderWould)
+{
+    CreateLoginWindow();
+    dlg->ShowWindow(SW_SHOWNOACTIVATE);
+    dlg->KeepPushedSurface(true);
+    for (int i = 0; i < COPLoginDlg::kButtonCount; ++i) {
+        CTranslucentButton& button = *dlg->m_pButtons[i];
+        SCOPED_TRACE(::testing::Message() << "button " << i);
+        // Hover, pressed, hover again, normal: each a change of picture.
+        for (UINT message : {WM_MOUSEHOVER, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSELEAVE}) {
+            const unsigned before = dlg->GetRenderCount();
+            if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP) {
+                // The button's own handling without the standard control's click.
+                button.m_bPressed = message == WM_LBUTTONDOWN;
+                button.UpdateState();
+            } else {
+                button.SendMessage(message);
+            }
+            EXPECT_EQ(before + 1, dlg->GetRenderCount()) << message;
+            const RECT rc = RectInParent(button.m_hWnd);
+            EXPECT_TRUE(::EqualRect(&rc, &dlg->GetLastPushedRect())) << message;
+            EXPECT_TRUE(PushedAsAWholeRender(*dlg, 985, 609)) << message;
+        }
+    }
+}
+
+TEST_F(LoginWindowTest, TheAnimationUnderTheShownPageOrWhileHiddenCostsNothingAndIsCurrentWhenSeen)
+{
+    CreateLoginWindow();
+    dlg->ShowWindow(SW_SHOWNOACTIVATE);
+    dlg->KeepPushedSurface(true);
+    // The page revealed: it covers the label.
+    dlg->SendMessage(WM_LOGIN_PAGE_LOADED);
+    dlg->SendMessage(WM_TIMER, 1, 0);
+    ASSERT_TRUE(dlg->Companion()->IsWindowVisible());
+
+    unsigned renders = dlg->GetRenderCount();
+    for (int i = 0; i < 6; ++i)
+        dlg->SendMessage(WM_TIMER, 2, 0);
+    EXPECT_EQ(renders, dlg->GetRenderCount());
+    EXPECT_EQ(2u, dlg->m_nFrame);  // the animation steps all the same
+    // A button above the page's panel still shows its hover at once.
+    dlg->m_pButtons[0]->SendMessage(WM_MOUSEHOVER);
+    EXPECT_EQ(++renders, dlg->GetRenderCount());
+    dlg->m_pButtons[0]->SendMessage(WM_MOUSELEAVE);
+    EXPECT_EQ(++renders, dlg->GetRenderCount());
+
+    // Hidden with the toggle: nothing renders, however long it runs.
+    dlg->SendMessage(WM_TOGGLE_SHOW);
+    ASSERT_FALSE(dlg->IsWindowVisible());
+    for (int i = 0; i < 7; ++i)
+        dlg->SendMessage(WM_TIMER, 2, 0);
+    dlg->m_pButtons[1]->SendMessage(WM_MOUSEHOVER);
+    EXPECT_EQ(renders, dlg->GetRenderCount());
+
+    // Shown again: the window holds the latest frame and hover before it appears.
+    dlg->SendMessage(WM_TOGGLE_SHOW);
+    ASSERT_TRUE(dlg->IsWindowVisible());
+    EXPECT_EQ(++renders, dlg->GetRenderCount());
+    EXPECT_EQ(1u, dlg->m_nFrame);
+    EXPECT_TRUE(PushedAsAWholeRender(*dlg, 985, 609));
+    dlg->m_pButtons[1]->SendMessage(WM_MOUSELEAVE);
+    EXPECT_TRUE(PushedAsAWholeRender(*dlg, 985, 609));
 }
 
 }  // namespace

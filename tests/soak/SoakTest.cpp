@@ -4,12 +4,12 @@
 // controls. Private memory may grow by at most 1 MB and every handle must
 // come back.
 //
-// Under Wine on the test machines a full-size render costs tens of
-// milliseconds (each render's fresh 2.4 MB surface alone is 600 page faults),
-// so the login window here wears a 128 x 128 cut of its skin with its
-// controls moved into it: every call, allocation and release of a render is
-// the same, only the pixels are fewer. tools/bench drives 10,000 full-size
-// renders in the shipped program and reports its memory.
+// Under Wine on the test machines every push of a full-size layered window
+// costs milliseconds, so the login window here wears a 128 x 128 cut of its
+// skin with its controls moved into it: every call, allocation and release
+// of a render is the same, only the pixels are fewer. tools/bench drives
+// 10,000 full-size animation steps in the shipped program and reports its
+// memory.
 #include "app/OPClientApp.h"
 #include "app/OstrevinApp.h"
 #include "app/UserMessages.h"
@@ -127,7 +127,7 @@ protected:
         server.Stop();
     }
 
-    // One animation tick of the login window: the next frame and a full render.
+    // One animation tick of the login window: the next frame, drawn and pushed.
     void Render() { login->SendMessage(WM_TIMER, 2, 0); }
 
     // What a non-client repaint of the game window does: the platform's
@@ -190,6 +190,9 @@ TEST_F(SoakTest, AnEveningOfRendersPaintsTitlesAndHandOversLeavesMemoryAndHandle
         PumpPending();
     };
 
+    // A hidden login window draws nothing; shown again (only a test can do
+    // that after the hand-over), every tick draws and pushes its frame.
+    login->ShowWindow(SW_SHOWNOACTIVATE);
     // Whatever the platform sets up on first use is not the client's growth.
     for (int i = 0; i < 200; ++i) {
         Render();

@@ -227,6 +227,158 @@ TEST_F(TranslucentDialogTest, SuppressionStopsRequestsButNotTheFirstRender)
     }
 }
 
+// Overlapping translucent controls and a label: a render asked for by one of
+// them draws only what changed, and what is pushed stays a whole render's.
+void PlaceOverlappingControls(TestTranslucentDialog& d, Gdiplus::Bitmap* frame)
+{
+    d.Place(d.buttonA, 10, 10, {SolidBitmap(40, 20, 0xC0FF0000), nullptr, SolidBitmap(40, 20, 0x80FFFFFF)});
+    d.Place(d.buttonB, 30, 15, {SolidBitmap(40, 20, 0x800000FF), nullptr, SolidBitmap(40, 20, 0x4000FF00)});
+    d.label.SetImage(frame);
+    d.label.MoveWindow(100, 60, 30, 30);
+    d.RegisterTranslucentWnd(&d.label);
+}
+
+TEST_F(TranslucentDialogTest, ARequestPushesOnlyWhatChangedAndTheSurfaceStaysAWholeRender)
+{
+    Gdiplus::Bitmap* first = SolidBitmap(30, 30, 0xFFFFFF00);
+    Gdiplus::Bitmap* second = SolidBitmap(30, 30, 0x6000FFFF);
+    TestTranslucentDialog dlg(SolidBitmap(160, 100, 0xC0102030));
+    dlg.setUpControls = [&](TestTranslucentDialog& d) { PlaceOverlappingControls(d, first); };
+    ASSERT_TRUE(dlg.Create());
+    const RECT whole{0, 0, 160, 100};
+    EXPECT_TRUE(::EqualRect(&whole, &dlg.GetLastPushedRect()));
+    ASSERT_TRUE(PushedAsAWholeRender(dlg, 160, 100));
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        RECT pushed;  // what the push says changed
+    };
+    const Step steps[] = {
+        {"label frame", [&] { dlg.label.SetImage(second); dlg.label.UpdateState(); }, {100, 60, 130, 90}},
+        {"label frame back", [&] { dlg.label.SetImage(first); dlg.label.UpdateState(); }, {100, 60, 130, 90}},
+        // Each button lies half under the other: both are drawn again, whole.
+        {"hover on the lower button", [&] { dlg.buttonA.SendMessage(WM_MOUSEHOVER); }, {10, 10, 70, 35}},
+        {"hover on the upper button", [&] { dlg.buttonB.SendMessage(WM_MOUSEHOVER); }, {10, 10, 70, 35}},
+        {"leave both", [&] { dlg.buttonA.SendMessage(WM_MOUSELEAVE); dlg.buttonB.SendMessage(WM_MOUSELEAVE); },
+         {10, 10, 70, 35}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const unsigned before = dlg.GetRenderCount();
+        step.act();
+        EXPECT_GT(dlg.GetRenderCount(), before);
+        EXPECT_TRUE(::EqualRect(&step.pushed, &dlg.GetLastPushedRect()))
+            << dlg.GetLastPushedRect().left << "," << dlg.GetLastPushedRect().top << ","
+            << dlg.GetLastPushedRect().right << "," << dlg.GetLastPushedRect().bottom;
+        EXPECT_TRUE(PushedAsAWholeRender(dlg, 160, 100));
+    }
+
+    // A control moved and redrawn is erased where it was.
+    dlg.label.MoveWindow(20, 50, 30, 30);
+    dlg.label.UpdateState();
+    const RECT both{20, 50, 130, 90};
+    EXPECT_TRUE(::EqualRect(&both, &dlg.GetLastPushedRect()));
+    EXPECT_TRUE(PushedAsAWholeRender(dlg, 160, 100));
+    EXPECT_TRUE(SameColour(Premultiplied(0xC0102030), dlg.Pixel(115, 75)));
+    dlg.DestroyWindow();
+    delete first;
+    delete second;
+}
+
+TEST_F(TranslucentDialogTest, AHiddenWindowDrawsNothingUntilItIsShownAndThenShowsTheLatestLook)
+{
+    Gdiplus::Bitmap* first = SolidBitmap(30, 30, 0xFFFFFF00);
+    Gdiplus::Bitmap* second = SolidBitmap(30, 30, 0xFF00FFFF);
+    TestDialogOptions options;
+    options.shown = false;
+    TestTranslucentDialog dlg(SolidBitmap(160, 100, 0xFF102030), options);
+    dlg.setUpControls = [&](TestTranslucentDialog& d) { PlaceOverlappingControls(d, first); };
+    ASSERT_TRUE(dlg.Create());
+    ASSERT_EQ(1u, dlg.GetRenderCount());  // the first render happens hidden
+
+    // Shown and hidden by each route a window can take.
+    const std::pair<const char*, std::function<void(bool)>> routes[] = {
+        {"ShowWindow", [&](bool show) { dlg.ShowWindow(show ? SW_SHOWNOACTIVATE : SW_HIDE); }},
+        {"SetWindowPos", [&](bool show) {
+             dlg.SetWindowPos(nullptr, 0, 0, 0, 0,
+                              SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
+                                  (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+         }},
+    };
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.first);
+        route.second(false);
+        ASSERT_FALSE(dlg.IsWindowVisible());
+        const unsigned before = dlg.GetRenderCount();
+        for (int i = 0; i < 5; ++i) {
+            dlg.label.SetImage(i % 2 ? first : second);
+            dlg.label.UpdateState();
+            dlg.buttonA.SendMessage(i % 2 ? WM_MOUSELEAVE : WM_MOUSEHOVER);
+        }
+        EXPECT_EQ(before, dlg.GetRenderCount());
+
+        // Brought up to date once, before the window is on the screen.
+        route.second(true);
+        EXPECT_EQ(before + 1, dlg.GetRenderCount());
+        EXPECT_TRUE(PushedAsAWholeRender(dlg, 160, 100));
+        EXPECT_TRUE(SameColour(0xFF00FFFF, dlg.Pixel(110, 70)));
+    }
+    dlg.DestroyWindow();
+    delete first;
+    delete second;
+}
+
+TEST_F(TranslucentDialogTest, AChangeUnderTheCompanionsChildWaitsUntilTheChildCanGo)
+{
+    Gdiplus::Bitmap* first = SolidBitmap(30, 30, 0xFFFFFF00);
+    Gdiplus::Bitmap* second = SolidBitmap(30, 30, 0xFF00FFFF);
+    TestDialogOptions options;
+    options.withCompanion = true;
+    TestTranslucentDialog dlg(SolidBitmap(160, 100, 0xFF102030), options);
+    dlg.setUpControls = [&](TestTranslucentDialog& d) { PlaceOverlappingControls(d, first); };
+    ASSERT_TRUE(dlg.Create());
+    CStandardDialog* companion = dlg.Companion();
+    ASSERT_NE(nullptr, companion);
+    // The companion's edit box stands for the page: it covers the label alone.
+    const HWND hCover = companion->GetDlgItem(IDC_TT_COMPANION_EDIT);
+    ASSERT_NE(nullptr, hCover);
+    ::MoveWindow(hCover, 90, 50, 50, 50, FALSE);
+    companion->ShowWindow(SW_SHOWNOACTIVATE);
+
+    unsigned renders = dlg.GetRenderCount();
+    dlg.label.SetImage(second);
+    dlg.label.UpdateState();
+    EXPECT_EQ(renders, dlg.GetRenderCount()) << "drawn under the page";
+    // What is not covered still renders at once.
+    dlg.buttonA.SendMessage(WM_MOUSEHOVER);
+    EXPECT_EQ(++renders, dlg.GetRenderCount());
+    dlg.buttonA.SendMessage(WM_MOUSELEAVE);
+    EXPECT_EQ(++renders, dlg.GetRenderCount());
+
+    // A covering child that is hidden, or does not cover all of the change, covers nothing.
+    ::ShowWindow(hCover, SW_HIDE);
+    dlg.label.UpdateState();
+    EXPECT_EQ(++renders, dlg.GetRenderCount());
+    ::MoveWindow(hCover, 110, 50, 50, 50, FALSE);
+    ::ShowWindow(hCover, SW_SHOWNOACTIVATE);
+    dlg.label.UpdateState();
+    EXPECT_EQ(++renders, dlg.GetRenderCount());
+    ::MoveWindow(hCover, 90, 50, 50, 50, FALSE);
+
+    // Hiding the companion brings what it covered up to date first.
+    dlg.label.SetImage(first);
+    dlg.label.UpdateState();
+    EXPECT_EQ(renders, dlg.GetRenderCount());
+    companion->ShowWindow(SW_HIDE);
+    EXPECT_EQ(++renders, dlg.GetRenderCount());
+    EXPECT_TRUE(PushedAsAWholeRender(dlg, 160, 100));
+    EXPECT_TRUE(SameColour(0xFFFFFF00, dlg.Pixel(110, 70)));
+    dlg.DestroyWindow();
+    delete first;
+    delete second;
+}
+
 TEST_F(TranslucentDialogTest, LeftButtonStartsTheSystemMoveBeforeDefaultProcessing)
 {
     for (const bool dragMove : {true, false}) {
@@ -339,7 +491,6 @@ TEST_F(TranslucentDialogTest, TenThousandRendersLeaveTheProcessWhereItWas)
         d.textLabel.MoveWindow(100, 60, 30, 30);
         d.RegisterTranslucentWnd(&d.textLabel);
     };
-    // Hidden, so the run is cheap: the drawing objects of a render are the same either way.
     ASSERT_TRUE(dlg.Create());
     dlg.KeepPushedSurface(false);
 

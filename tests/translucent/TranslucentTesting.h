@@ -8,6 +8,7 @@
 #include "translucent/TranslucentButton.h"
 #include "translucent/TranslucentDialog.h"
 #include "translucent/TranslucentStatic.h"
+#include "support/SurfaceTesting.h"
 #include "test_resource.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,8 @@ struct TestDialogOptions {
     bool dragMove = true;
     // Answer the move command ourselves instead of entering the system's move loop.
     bool interceptMoveCommand = true;
+    // A hidden dialog draws nothing until it is shown again.
+    bool shown = true;
 };
 
 class TestTranslucentDialog : public CTranslucentDialog {
@@ -139,6 +142,15 @@ public:
 
     CStandardDialog* Companion() const { return m_pStandardDlg; }
     using CTranslucentDialog::RegisterTranslucentWnd;
+
+    BOOL Create()
+    {
+        if (!CTranslucentDialog::Create())
+            return FALSE;
+        if (m_options.shown)
+            ShowWindow(SW_SHOWNOACTIVATE);
+        return TRUE;
+    }
 
     DWORD Pixel(int x, int y) const
     {

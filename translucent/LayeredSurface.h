@@ -1,0 +1,56 @@
+// The pixels of a layered window, kept for the window's lifetime: a 32-bit
+// premultiplied DIB section selected into its own memory device context, and
+// a copy of the background as it lies on a cleared surface. A render then
+// only has to put back the background under what changed, draw the controls
+// there again and push that rectangle.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+class CLayeredSurface {
+public:
+    CLayeredSurface() = default;
+    ~CLayeredSurface();
+    CLayeredSurface(const CLayeredSurface&) = delete;
+    CLayeredSurface& operator=(const CLayeredSurface&) = delete;
+
+    // A cleared (fully transparent) surface of that size; keeps the current
+    // one when it already has the size. False when it cannot be made.
+    bool EnsureSize(int width, int height);
+    void Release();
+
+    bool IsValid() const { return m_pBits != nullptr; }
+    int Width() const { return m_nWidth; }
+    int Height() const { return m_nHeight; }
+    HDC GetDC() const { return m_hDC; }
+
+    // Every pixel fully transparent black.
+    void Clear();
+    // Remembers the pixels now on the surface as the background.
+    void KeepAsBackground();
+    bool HasBackground() const { return !m_background.empty(); }
+    // Puts the remembered background back inside rc (surface coordinates).
+    void RestoreBackground(const RECT& rc);
+
+    // The premultiplied 0xAARRGGBB values, top row first.
+    void CopyPixels(std::vector<DWORD>& pixels) const;
+
+    // Pushes the surface to hWnd at ptDest: whole when prcDirty is null,
+    // otherwise telling the system that only that rectangle changed (falling
+    // back to a whole push where the system cannot take a dirty rectangle).
+    void Push(HWND hWnd, POINT ptDest, BLENDFUNCTION blend, const RECT* prcDirty) const;
+
+private:
+    DWORD* Row(int y) const;
+
+    HDC m_hDC = nullptr;
+    HBITMAP m_hBitmap = nullptr;
+    HGDIOBJ m_hOldBitmap = nullptr;
+    DWORD* m_pBits = nullptr;
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    // Same layout as the surface: rows bottom-up.
+    std::vector<DWORD> m_background;
+};
