@@ -16,7 +16,7 @@ constexpr UINT kAnimationPeriodMs = 200;
 
 }  // namespace
 
-COPClientApp::COPClientApp() : CWinApp(nullptr), m_pLoginDlg(nullptr) {}
+COPClientApp::COPClientApp() : CWinApp(nullptr), m_pLoginDlg(nullptr), m_bStartUpPending(false) {}
 
 COPClientApp::~COPClientApp() = default;
 
@@ -44,8 +44,20 @@ BOOL COPClientApp::InitInstance()
     }
     m_pMainWnd->SetWindowText(g_strMainWindowTitle);
     ShowLoginWindow();
-    CheckDesktopShortcut();
+    // The embedded browser takes longer to create than everything above
+    // together; the player sees the skin first, and the page follows.
+    m_bStartUpPending = true;
     return TRUE;
+}
+
+BOOL COPClientApp::OnIdle(LONG)
+{
+    if (m_bStartUpPending) {
+        m_bStartUpPending = false;
+        OpenLoginPage();
+        CheckDesktopShortcut();
+    }
+    return FALSE;
 }
 
 int COPClientApp::ExitInstance()
@@ -68,6 +80,14 @@ void COPClientApp::ShowLoginWindow()
     m_pLoginDlg->SetServiceUrl(GetServiceUrl());
     m_pLoginDlg->ShowWindow(SW_SHOW);
     ::SetTimer(m_pLoginDlg->m_hWnd, kAnimationTimer, kAnimationPeriodMs, nullptr);
-    if (auto* pStandardDlg = m_pLoginDlg->GetLoginPageDlg())
+}
+
+void COPClientApp::OpenLoginPage()
+{
+    if (!m_pLoginDlg || !m_pLoginDlg->IsWindow())
+        return;
+    if (auto* pStandardDlg = m_pLoginDlg->GetLoginPageDlg()) {
+        pStandardDlg->CreateLoginPage();
         pStandardDlg->m_browser.Navigate2(GetLoginUrl(), 0, nullptr, nullptr, nullptr, 0);
+    }
 }

@@ -23,14 +23,19 @@ public:
 
     BOOL InitInstance() override;
     int ExitInstance() override;
+    // The first time the loop runs dry, which is after the login window has
+    // reached the screen: opens the login page and checks the shortcut.
+    BOOL OnIdle(LONG lCount) override;
 
     // The login window's skin: background, health notice and logo.
     virtual Gdiplus::Bitmap* CreateLoginSkin();
     virtual Gdiplus::Bitmap* CreateLogoImage();
     virtual void InitProductSettings();
-    // Hands the portal addresses to the login window, shows it, starts its
-    // animation and opens the login page.
+    // Hands the portal addresses to the login window, shows it and starts its
+    // animation.
     virtual void ShowLoginWindow();
+    // Creates the login page in its companion and sends it to the login address.
+    virtual void OpenLoginPage();
 
     std::wstring GetLoginUrl() const { return m_strLoginUrl; }
     std::wstring GetOfficialSiteUrl() const { return m_strOfficialSiteUrl; }
@@ -42,6 +47,8 @@ public:
 
 protected:
     COPLoginDlg* m_pLoginDlg;
+    // What start-up still has to do once the login window is on the screen.
+    bool m_bStartUpPending;
     std::wstring m_strLoginUrl;
     std::wstring m_strOfficialSiteUrl;
     std::wstring m_strForumUrl;

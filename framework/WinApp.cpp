@@ -56,10 +56,15 @@ BOOL CWinApp::PumpWaitingMessages()
     return TRUE;
 }
 
+BOOL CWinApp::OnIdle(LONG) { return FALSE; }
+
 int CWinApp::Run()
 {
     MSG msg;
     for (;;) {
+        for (LONG idleCount = 0; !::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);)
+            if (!OnIdle(idleCount++))
+                break;
         const BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
         if (got == 0) {
             m_nExitCode = static_cast<int>(msg.wParam);

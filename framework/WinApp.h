@@ -17,6 +17,10 @@ public:
     virtual int Run();
     // Offers a queued message to the window objects before it is dispatched.
     virtual BOOL PreTranslateMessage(MSG* pMsg);
+    // Called by the message loop whenever its queue has run dry, with a count
+    // that restarts after each message; returns TRUE for another call before
+    // the loop waits. Does nothing here.
+    virtual BOOL OnIdle(LONG lCount);
 
     CWnd* GetMainWnd() const { return m_pMainWnd; }
     void OnHelp();

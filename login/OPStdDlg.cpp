@@ -14,8 +14,14 @@ COPStdDlg::~COPStdDlg()
 BOOL COPStdDlg::OnInitDialog()
 {
     CStandardDialog::OnInitDialog();
-    m_browser.CreateFromPlaceholder(IDC_LOGIN_PAGE, this);
     return TRUE;
+}
+
+BOOL COPStdDlg::CreateLoginPage()
+{
+    if (m_browser.IsWindow())
+        return TRUE;
+    return m_browser.CreateFromPlaceholder(IDC_LOGIN_PAGE, this);
 }
 
 BOOL COPStdDlg::PreTranslateMessage(MSG* pMsg)
@@ -33,3 +39,17 @@ BOOL COPStdDlg::PreTranslateMessage(MSG* pMsg)
 void COPStdDlg::OnOK() {}
 
 void COPStdDlg::OnCancel() {}
+
+LRESULT COPStdDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // Until the page takes its place, the placeholder is painted in the key
+    // colour, so that nothing of it shows should the dialog be shown first.
+    if (message == WM_CTLCOLORSTATIC && reinterpret_cast<HWND>(lParam) == GetDlgItem(IDC_LOGIN_PAGE) &&
+        !m_browser.IsWindow()) {
+        const HDC hDC = reinterpret_cast<HDC>(wParam);
+        ::SetTextColor(hDC, m_colorKey);
+        ::SetBkColor(hDC, m_colorKey);
+        return reinterpret_cast<LRESULT>(m_bkBrush.GetSafeHandle());
+    }
+    return CStandardDialog::WindowProc(message, wParam, lParam);
+}

@@ -159,12 +159,22 @@ TEST_F(StartupTest, StartsTheLoginWindowOpensTheLoginPageAndWritesTheShortcut)
     EXPECT_EQ((std::vector<std::string>{"settings", "skin", "logo", "show"}), app.steps);
     EXPECT_TRUE(app.containerEnabledAtSettings);
     EXPECT_FALSE(app.mainWindowBeforeSkin);
-    // The window, its caption and its page exist before it is shown, the shortcut only after.
+    // The window and its caption exist before it is shown; the page and the
+    // shortcut only once the loop first runs dry, after the window is up.
     EXPECT_TRUE(app.atShow.windowExists);
     EXPECT_TRUE(app.atShow.isMainWindow);
     EXPECT_EQ(L"Qelmarch", app.atShow.caption);
-    EXPECT_TRUE(app.atShow.pageExists);
+    EXPECT_FALSE(app.atShow.pageExists);
     EXPECT_FALSE(app.atShow.shortcutExists);
+    ASSERT_NE(nullptr, app.GetLoginDlg());
+    EXPECT_FALSE(app.GetLoginDlg()->GetLoginPageDlg()->m_browser.IsWindow());
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(app.shortcutPath.c_str()));
+    EXPECT_FALSE(portal.Saw("GET /micro/"));
+
+    EXPECT_FALSE(app.OnIdle(0));
+    EXPECT_TRUE(app.GetLoginDlg()->GetLoginPageDlg()->m_browser.IsWindow());
+    // Once only: a later idle moment does nothing more.
+    EXPECT_FALSE(app.OnIdle(0));
 
     COPLoginDlg* dlg = app.GetLoginDlg();
     ASSERT_NE(nullptr, dlg);

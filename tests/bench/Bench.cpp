@@ -1,11 +1,18 @@
-// Measures what the client is judged by: the cost of a full login-window
-// render beside a plain copy of a surface of the same size, one game-frame
-// paint, the time from process start to the first login frame, the private
-// memory of the real program after start-up and after many renders, and the
-// size of the program. One line per figure.
+// Measures what the client is judged by: the CPU the shipped program uses
+// over a minute in the three places a player leaves it (the game window after
+// a hand-over, the login window hidden, the login screen with its animation),
+// the cost of one animation step beside the platform's own push of the same
+// surface and a plain copy, one game-frame paint, the time from process start
+// until the login window is on the screen with its skin, the private memory
+// after start-up and after many animation steps, and the size of the program.
+// One line per figure.
 //
-//   qelmarch_bench <path of Qelmarch.exe>
+//   qelmarch_bench <path of Qelmarch.exe> <path of the hand-over build>
 //   qelmarch_bench --bare-window     (the platform's floor for a first window)
+//
+// The hand-over build is the same program whose login address carries the
+// hand-over marker, so it hands over to the game window at its first
+// navigation: the only way to reach the game window without a page engine.
 #include "app/OstrevinApp.h"
 #include "game/GameDlg.h"
 #include "login/OPLoginDlg.h"
@@ -26,19 +33,26 @@
 
 namespace {
 
-constexpr int kRenderRuns = 300;
+constexpr int kStepRuns = 300;
+constexpr int kWholeRenderRuns = 60;
+constexpr int kPushRuns = 60;
 constexpr int kPaintRuns = 300;
 constexpr int kCopyRuns = 300;
-constexpr int kBreakdownRuns = 60;
 constexpr int kLaunches = 7;
 constexpr int kSoakRenders = 10000;
 constexpr DWORD kWindowTimeoutMs = 30000;
 constexpr DWORD kExitTimeoutMs = 30000;
+constexpr DWORD kCpuWindowMs = 60000;
 
-constexpr double kRenderRatioGoal = 10.0;
+constexpr double kStepOverPushGoal = 1.2;
 constexpr double kFramePaintGoalMs = 2.0;
-constexpr double kFirstFrameGoalMs = 150.0;
+constexpr double kVisibleOverBareGoalMs = 100.0;
+constexpr double kIdleCpuGoal = 0.01;
+constexpr double kAnimationCpuGoal = 0.06;
 constexpr double kExeSizeGoalBytes = 1.5 * 1024 * 1024;
+
+// Where the animation label lies in the login window.
+constexpr RECT kLabelRect = {450, 300, 450 + 193, 300 + 25};
 
 double Seconds()
 {
@@ -104,7 +118,7 @@ void PumpPending()
 // A bottom-up 32-bit DIB section selected into its own memory device context.
 class DibSurface {
 public:
-    DibSurface(int width, int height)
+    DibSurface(int width, int height) : m_nWidth(width), m_nHeight(height)
     {
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof(info.bmiHeader);
@@ -133,25 +147,85 @@ public:
     DibSurface& operator=(const DibSurface&) = delete;
     HDC dc() const { return m_hDC; }
     bool ok() const { return m_hOld != nullptr && m_pBits != nullptr; }
+    DWORD pixel(int x, int y) const
+    {
+        return static_cast<const DWORD*>(m_pBits)[static_cast<size_t>(m_nHeight - 1 - y) * m_nWidth + x];
+    }
 
 private:
     HDC m_hDC = nullptr;
     HBITMAP m_hBitmap = nullptr;
     HGDIOBJ m_hOld = nullptr;
     void* m_pBits = nullptr;
+    int m_nWidth;
+    int m_nHeight;
+};
+
+// A point of the login window where its skin is opaque, and its colour there.
+struct SkinPoint {
+    POINT at;
+    COLORREF colour;
 };
 
 struct RenderFigures {
-    double renderMs = 0;
-    double composeMs = 0;
-    double pushMs = 0;
+    double stepMs = 0;
+    double wholeRenderMs = 0;
+    double pushWholeMs = 0;
+    double pushDirtyMs = 0;
     double copyMs = 0;
     double framePaintMs = 0;
     int frameWidth = 0;
     int frameHeight = 0;
     int skinWidth = 0;
     int skinHeight = 0;
+    std::vector<SkinPoint> skinPoints;
 };
+
+using UpdateLayeredWindowFn = BOOL(WINAPI*)(HWND, HDC, POINT*, SIZE*, HDC, POINT*, COLORREF, BLENDFUNCTION*, DWORD);
+using UpdateLayeredWindowIndirectFn = BOOL(WINAPI*)(HWND, const UPDATELAYEREDWINDOWINFO*);
+
+template <typename Fn>
+Fn User32Proc(const char* name)
+{
+    return reinterpret_cast<Fn>(reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), name)));
+}
+
+template <typename Action>
+double MedianMs(int runs, Action action)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const double start = Seconds();
+        action();
+        times.push_back(Seconds() - start);
+        if (i % 16 == 0)
+            PumpPending();
+    }
+    return Median(times) * 1000.0;
+}
+
+// Opaque points of the skin spread over the window, far from black, which
+// is what the screen shows where no window is.
+std::vector<SkinPoint> PickSkinPoints(COPLoginDlg& dlg, int width, int height)
+{
+    std::vector<SkinPoint> points;
+    DibSurface surface(width, height);
+    if (!surface.ok())
+        return points;
+    dlg.ComposeSurface(surface.dc());
+    ::GdiFlush();
+    for (int gy = 1; gy < 8; ++gy) {
+        for (int gx = 1; gx < 8; ++gx) {
+            const POINT at{width * gx / 8, height * gy / 8};
+            const COLORREF colour = ::GetPixel(surface.dc(), at.x, at.y);
+            const DWORD argb = surface.pixel(at.x, at.y);
+            const int brightness = GetRValue(colour) + GetGValue(colour) + GetBValue(colour);
+            if ((argb >> 24) == 0xFF && brightness > 96)
+                points.push_back(SkinPoint{at, colour});
+        }
+    }
+    return points;
+}
 
 // The real login window on the real skin, shown as the program shows it,
 // and the real game window arranged on this screen.
@@ -174,47 +248,44 @@ bool MeasureInProcess(RenderFigures& figures)
         figures.skinWidth = rc.right - rc.left;
         figures.skinHeight = rc.bottom - rc.top;
 
-        std::vector<double> renders;
-        for (int i = 0; i < kRenderRuns; ++i) {
-            const double start = Seconds();
-            pLoginDlg->RenderLayeredWindow();
-            renders.push_back(Seconds() - start);
-            if (i % 16 == 0)
-                PumpPending();
-        }
-        figures.renderMs = Median(renders) * 1000.0;
+        figures.skinPoints = PickSkinPoints(*pLoginDlg, figures.skinWidth, figures.skinHeight);
 
-        // Where a render's time goes: composing onto a fresh surface, and
-        // pushing a ready one.
-        std::vector<double> composes;
-        for (int i = 0; i < kBreakdownRuns; ++i) {
-            const double start = Seconds();
-            DibSurface surface(figures.skinWidth, figures.skinHeight);
-            pLoginDlg->ComposeSurface(surface.dc());
-            composes.push_back(Seconds() - start);
-        }
-        figures.composeMs = Median(composes) * 1000.0;
+        // One animation step as timer 2 runs it: the next frame, drawn and pushed.
+        figures.stepMs = MedianMs(kStepRuns, [&] { pLoginDlg->SendMessage(WM_TIMER, 2, 0); });
+        // The whole surface composed anew and pushed whole, for comparison.
+        figures.wholeRenderMs = MedianMs(kWholeRenderRuns, [&] { pLoginDlg->RenderLayeredWindow(); });
+
+        // The platform's floor: pushing a ready surface of the same size,
+        // whole and with the label's rectangle as the dirty one.
         {
             DibSurface surface(figures.skinWidth, figures.skinHeight);
             pLoginDlg->ComposeSurface(surface.dc());
-            HMODULE user32 = ::GetModuleHandleW(L"user32.dll");
-            using UpdateLayeredWindowFn = BOOL(WINAPI*)(HWND, HDC, POINT*, SIZE*, HDC, POINT*, COLORREF,
-                                                        BLENDFUNCTION*, DWORD);
-            auto update = reinterpret_cast<UpdateLayeredWindowFn>(
-                reinterpret_cast<void*>(::GetProcAddress(user32, "UpdateLayeredWindow")));
+            auto update = User32Proc<UpdateLayeredWindowFn>("UpdateLayeredWindow");
+            auto updateIndirect = User32Proc<UpdateLayeredWindowIndirectFn>("UpdateLayeredWindowIndirect");
             BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
             POINT ptDest{rc.left, rc.top};
             POINT ptSource{0, 0};
             SIZE size{figures.skinWidth, figures.skinHeight};
             HDC hWindowDC = ::GetDC(pLoginDlg->m_hWnd);
-            std::vector<double> pushes;
-            for (int i = 0; update && i < kBreakdownRuns; ++i) {
-                const double start = Seconds();
-                update(pLoginDlg->m_hWnd, hWindowDC, &ptDest, &size, surface.dc(), &ptSource, 0, &blend, ULW_ALPHA);
-                pushes.push_back(Seconds() - start);
+            if (update)
+                figures.pushWholeMs = MedianMs(kPushRuns, [&] {
+                    update(pLoginDlg->m_hWnd, hWindowDC, &ptDest, &size, surface.dc(), &ptSource, 0, &blend,
+                           ULW_ALPHA);
+                });
+            if (updateIndirect) {
+                UPDATELAYEREDWINDOWINFO info{};
+                info.cbSize = sizeof(info);
+                info.hdcDst = hWindowDC;
+                info.pptDst = &ptDest;
+                info.psize = &size;
+                info.hdcSrc = surface.dc();
+                info.pptSrc = &ptSource;
+                info.pblend = &blend;
+                info.dwFlags = ULW_ALPHA;
+                info.prcDirty = &kLabelRect;
+                figures.pushDirtyMs = MedianMs(kPushRuns, [&] { updateIndirect(pLoginDlg->m_hWnd, &info); });
             }
             ::ReleaseDC(pLoginDlg->m_hWnd, hWindowDC);
-            figures.pushMs = Median(pushes) * 1000.0;
         }
 
         DibSurface source(figures.skinWidth, figures.skinHeight);
@@ -287,14 +358,91 @@ HWND FindProcessWindow(DWORD processId, const wchar_t* text)
     return query.found;
 }
 
-// The login window has pushed content once it is layered, and the program
-// shows it right after its first push.
-bool ShowsPushedFrame(HWND hWnd)
+bool SameColour(COLORREF a, COLORREF b)
 {
-    return hWnd && ::IsWindowVisible(hWnd) && (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LAYERED);
+    auto near = [](int x, int y) { return x - y <= 8 && y - x <= 8; };
+    return near(GetRValue(a), GetRValue(b)) && near(GetGValue(a), GetGValue(b)) && near(GetBValue(a), GetBValue(b));
 }
 
-bool ShowsWindow(HWND hWnd) { return hWnd && ::IsWindowVisible(hWnd); }
+// What the screen itself shows at these points of the window: the window is
+// there for the player only once its pixels are.
+bool ScreenShows(HWND hWnd, const std::vector<SkinPoint>& points)
+{
+    if (!hWnd || !::IsWindowVisible(hWnd) || points.empty())
+        return false;
+    RECT rc{};
+    ::GetWindowRect(hWnd, &rc);
+    HDC hScreen = ::GetDC(nullptr);
+    bool all = hScreen != nullptr;
+    for (const SkinPoint& point : points) {
+        if (!all)
+            break;
+        all = SameColour(point.colour, ::GetPixel(hScreen, rc.left + point.at.x, rc.top + point.at.y));
+    }
+    if (hScreen)
+        ::ReleaseDC(nullptr, hScreen);
+    return all;
+}
+
+// The colour the bare window fills itself with.
+constexpr COLORREF kBareColour = RGB(0x30, 0x90, 0xC0);
+
+bool ShowsBareWindow(HWND hWnd)
+{
+    RECT rc{};
+    if (!hWnd || !::GetWindowRect(hWnd, &rc))
+        return false;
+    return ScreenShows(hWnd, {SkinPoint{POINT{(rc.right - rc.left) / 2, (rc.bottom - rc.top) / 2}, kBareColour}});
+}
+
+struct OwnedWindowQuery {
+    DWORD processId;
+    HWND found;
+};
+
+BOOL CALLBACK FindShownOwned(HWND hWnd, LPARAM lParam)
+{
+    auto* query = reinterpret_cast<OwnedWindowQuery*>(lParam);
+    DWORD processId = 0;
+    ::GetWindowThreadProcessId(hWnd, &processId);
+    if (processId != query->processId || !::GetWindow(hWnd, GW_OWNER) || !::IsWindowVisible(hWnd) ||
+        !(::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_APPWINDOW))
+        return TRUE;
+    query->found = hWnd;
+    return FALSE;
+}
+
+// The game window: shown, owned by the login window, with a taskbar button.
+HWND FindGameWindow(DWORD processId)
+{
+    OwnedWindowQuery query{processId, nullptr};
+    ::EnumWindows(FindShownOwned, reinterpret_cast<LPARAM>(&query));
+    return query.found;
+}
+
+double CpuSeconds(HANDLE process)
+{
+    FILETIME created{}, exited{}, kernel{}, user{};
+    if (!::GetProcessTimes(process, &created, &exited, &kernel, &user))
+        return -1.0;
+    auto seconds = [](const FILETIME& t) {
+        return static_cast<double>((static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e7;
+    };
+    return seconds(kernel) + seconds(user);
+}
+
+// The share of one core the process uses over the next minute.
+double CpuShareOverAMinute(HANDLE process)
+{
+    const double cpuBefore = CpuSeconds(process);
+    const double start = Seconds();
+    ::Sleep(kCpuWindowMs);
+    const double cpuAfter = CpuSeconds(process);
+    const double elapsed = Seconds() - start;
+    if (cpuBefore < 0 || cpuAfter < 0 || elapsed <= 0)
+        return -1.0;
+    return (cpuAfter - cpuBefore) / elapsed;
+}
 
 class ChildProcess {
 public:
@@ -368,12 +516,15 @@ private:
 };
 
 struct LaunchFigures {
-    std::vector<double> firstFrames;
+    std::vector<double> visibleTimes;
     std::vector<double> bareWindows;
     SIZE_T memoryAfterStart = 0;
     SIZE_T memoryAfterHalf = 0;
     SIZE_T memoryAfterRenders = 0;
     int rendersDriven = 0;
+    double cpuGame = -1;
+    double cpuHidden = -1;
+    double cpuLogin = -1;
     int killed = 0;
 };
 
@@ -384,8 +535,9 @@ std::wstring OwnPath()
     return path;
 }
 
-// Every timer-2 tick of the login window steps its animation and renders the
-// whole window; sending the tick from here runs exactly that path at full speed.
+// Every timer-2 tick of the login window steps its animation and draws and
+// pushes the new frame; sending the tick from here runs exactly that path at
+// full speed.
 int DriveRenders(HWND hLoginWnd, int count)
 {
     int done = 0;
@@ -415,7 +567,7 @@ void WaitForStartUp()
         ::Sleep(20);
 }
 
-void MeasureLaunches(const std::wstring& exe, LaunchFigures& figures)
+void MeasureLaunches(const std::wstring& exe, const std::vector<SkinPoint>& skinPoints, LaunchFigures& figures)
 {
     for (int i = 0; i < kLaunches; ++i) {
         ::DeleteFileW(DesktopShortcutPath().c_str());
@@ -423,23 +575,32 @@ void MeasureLaunches(const std::wstring& exe, LaunchFigures& figures)
         if (!client.Start(exe, L""))
             return;
         HWND hLoginWnd = nullptr;
-        const double elapsed = client.WaitForWindow(L"Qelmarch", ShowsPushedFrame, &hLoginWnd);
+        const double elapsed = client.WaitForWindow(
+            L"Qelmarch", [&](HWND hWnd) { return ScreenShows(hWnd, skinPoints); }, &hLoginWnd);
         if (elapsed < 0) {
             client.Stop(nullptr, 0);
             return;
         }
-        figures.firstFrames.push_back(elapsed);
+        figures.visibleTimes.push_back(elapsed);
         // A killed client leaves the platform's services waiting on it, which
         // slows the next start by seconds: every run ends the way a player ends it.
         WaitForStartUp();
         if (i == 0) {
             figures.memoryAfterStart = SettledPrivateBytes(client.process());
+            // The login screen as the player sees it: the animation running
+            // where the page has not shown.
+            figures.cpuLogin = CpuShareOverAMinute(client.process());
             // The reading half-way separates the one step the process takes
-            // early in its life from growth per render.
+            // early in its life from growth per step.
             figures.rendersDriven = DriveRenders(hLoginWnd, kSoakRenders / 2);
             figures.memoryAfterHalf = SettledPrivateBytes(client.process());
             figures.rendersDriven += DriveRenders(hLoginWnd, kSoakRenders - kSoakRenders / 2);
             figures.memoryAfterRenders = SettledPrivateBytes(client.process());
+            // Ctrl+1: the client hidden, as a player leaves it for hours.
+            ::PostMessageW(hLoginWnd, WM_HOTKEY, 1, MAKELPARAM(MOD_CONTROL, '1'));
+            ::Sleep(1000);
+            if (!::IsWindowVisible(hLoginWnd))
+                figures.cpuHidden = CpuShareOverAMinute(client.process());
         }
         if (!client.Stop(hLoginWnd, IDC_CLOSE))
             ++figures.killed;
@@ -449,7 +610,7 @@ void MeasureLaunches(const std::wstring& exe, LaunchFigures& figures)
         if (!bare.Start(OwnPath(), L"--bare-window"))
             return;
         HWND hWnd = nullptr;
-        const double elapsed = bare.WaitForWindow(L"Bare window", ShowsWindow, &hWnd);
+        const double elapsed = bare.WaitForWindow(L"Bare window", ShowsBareWindow, &hWnd);
         if (elapsed < 0) {
             bare.Stop(nullptr, 0);
             return;
@@ -457,6 +618,29 @@ void MeasureLaunches(const std::wstring& exe, LaunchFigures& figures)
         figures.bareWindows.push_back(elapsed);
         bare.Stop(hWnd, IDCANCEL);
     }
+}
+
+// The game window open after a hand-over, the login window hidden behind it.
+void MeasureGameWindow(const std::wstring& handoverExe, LaunchFigures& figures)
+{
+    ::DeleteFileW(DesktopShortcutPath().c_str());
+    ChildProcess client;
+    if (!client.Start(handoverExe, L""))
+        return;
+    HWND hGameWnd = nullptr;
+    const double deadline = Seconds() + kWindowTimeoutMs / 1000.0;
+    while (!hGameWnd && Seconds() < deadline) {
+        hGameWnd = FindGameWindow(::GetProcessId(client.process()));
+        ::Sleep(20);
+    }
+    WaitForStartUp();
+    HWND hLoginWnd = FindProcessWindow(::GetProcessId(client.process()), L"Qelmarch");
+    if (hGameWnd && hLoginWnd && !::IsWindowVisible(hLoginWnd)) {
+        ::Sleep(1000);
+        figures.cpuGame = CpuShareOverAMinute(client.process());
+    }
+    if (!client.Stop(hLoginWnd, IDC_CLOSE))
+        ++figures.killed;
 }
 
 LRESULT CALLBACK BareWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -479,6 +663,7 @@ int RunBareWindow()
     windowClass.lpfnWndProc = BareWindowProc;
     windowClass.hInstance = ::GetModuleHandleW(nullptr);
     windowClass.lpszClassName = L"QelmarchBenchBare";
+    windowClass.hbrBackground = ::CreateSolidBrush(kBareColour);
     ::RegisterClassW(&windowClass);
     HWND hWnd = ::CreateWindowExW(0, windowClass.lpszClassName, L"Bare window", WS_POPUP, 100, 100, 200, 100,
                                   nullptr, nullptr, windowClass.hInstance, nullptr);
@@ -501,28 +686,45 @@ long long FileSize(const std::wstring& path)
 
 }  // namespace
 
+const char* ShareText(double share, char* buffer, size_t size)
+{
+    if (share < 0)
+        std::snprintf(buffer, size, "could not be read");
+    else
+        std::snprintf(buffer, size, "%5.2f %% of one core", share * 100.0);
+    return buffer;
+}
+
 int wmain(int argc, wchar_t** argv)
 {
     if (argc > 1 && std::wcscmp(argv[1], L"--bare-window") == 0)
         return RunBareWindow();
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: qelmarch_bench <path of Qelmarch.exe>\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: qelmarch_bench <path of Qelmarch.exe> <path of the hand-over build>\n");
         return 2;
     }
     const std::wstring exe = argv[1];
+    const std::wstring handoverExe = argv[2];
     bool complete = true;
 
     RenderFigures render;
     if (MeasureInProcess(render)) {
-        const double ratio = render.copyMs > 0 ? render.renderMs / render.copyMs : 0.0;
-        std::printf("login window render %dx%d, median of %d:            %8.3f ms\n", render.skinWidth,
-                    render.skinHeight, kRenderRuns, render.renderMs);
-        std::printf("plain copy of a %dx%d 32-bit surface, median of %d: %8.3f ms\n", render.skinWidth,
-                    render.skinHeight, kCopyRuns, render.copyMs);
-        std::printf("  of which: compose on a fresh surface %.3f ms, push a ready surface %.3f ms\n",
-                    render.composeMs, render.pushMs);
-        std::printf("render / plain copy:                                 %8.1f x   (goal <= %.0f x: %s)\n",
-                    ratio, kRenderRatioGoal, Verdict(ratio <= kRenderRatioGoal));
+        std::printf("animation step of the login window %dx%d, median of %d: %8.3f ms\n", render.skinWidth,
+                    render.skinHeight, kStepRuns, render.stepMs);
+        std::printf("  the platform's push of a ready surface, with the label as dirty rectangle: %8.3f ms\n",
+                    render.pushDirtyMs);
+        std::printf("  the platform's push of a ready surface, whole:                            %8.3f ms\n",
+                    render.pushWholeMs);
+        std::printf("  a plain copy of the surface:                                              %8.3f ms\n",
+                    render.copyMs);
+        std::printf("  the whole surface composed anew and pushed whole:                         %8.3f ms\n",
+                    render.wholeRenderMs);
+        const double overDirty = render.pushDirtyMs > 0 ? render.stepMs / render.pushDirtyMs : 0.0;
+        std::printf("step / push with dirty rectangle: %6.2f x   step / whole push: %6.2f x   step / copy: %8.1f x"
+                    "   (goal: step <= %.1f x push: %s)\n",
+                    overDirty, render.pushWholeMs > 0 ? render.stepMs / render.pushWholeMs : 0.0,
+                    render.copyMs > 0 ? render.stepMs / render.copyMs : 0.0, kStepOverPushGoal,
+                    Verdict(overDirty > 0 && overDirty <= kStepOverPushGoal));
         std::printf("game frame paint %dx%d, median of %d:             %8.3f ms  (goal <= %.0f ms: %s)\n",
                     render.frameWidth, render.frameHeight, kPaintRuns, render.framePaintMs, kFramePaintGoalMs,
                     Verdict(render.framePaintMs <= kFramePaintGoalMs));
@@ -533,28 +735,43 @@ int wmain(int argc, wchar_t** argv)
     std::fflush(stdout);
 
     LaunchFigures launch;
-    MeasureLaunches(exe, launch);
-    if (launch.firstFrames.size() == static_cast<size_t>(kLaunches)) {
-        const double firstFrameMs = Median(launch.firstFrames) * 1000.0;
-        std::printf("process start to first login frame, median of %d:   %8.1f ms  (goal <= %.0f ms: %s)\n",
-                    kLaunches, firstFrameMs, kFirstFrameGoalMs, Verdict(firstFrameMs <= kFirstFrameGoalMs));
+    MeasureLaunches(exe, render.skinPoints, launch);
+    MeasureGameWindow(handoverExe, launch);
+    char text[64];
+    std::printf("CPU over 60 s, game window open after a hand-over:   %s  (goal <= 1 %%: %s)\n",
+                ShareText(launch.cpuGame, text, sizeof(text)), Verdict(launch.cpuGame >= 0 && launch.cpuGame <= kIdleCpuGoal));
+    std::printf("CPU over 60 s, login window hidden with Ctrl+1:      %s  (goal <= 1 %%: %s)\n",
+                ShareText(launch.cpuHidden, text, sizeof(text)),
+                Verdict(launch.cpuHidden >= 0 && launch.cpuHidden <= kIdleCpuGoal));
+    std::printf("CPU over 60 s, login screen with the animation:      %s  (goal <= 6 %%: %s)\n",
+                ShareText(launch.cpuLogin, text, sizeof(text)),
+                Verdict(launch.cpuLogin >= 0 && launch.cpuLogin <= kAnimationCpuGoal));
+    if (launch.cpuGame < 0 || launch.cpuHidden < 0 || launch.cpuLogin < 0)
+        complete = false;
+
+    if (launch.visibleTimes.size() == static_cast<size_t>(kLaunches) &&
+        launch.bareWindows.size() == static_cast<size_t>(kLaunches)) {
+        const double visibleMs = Median(launch.visibleTimes) * 1000.0;
+        const double bareMs = Median(launch.bareWindows) * 1000.0;
+        std::printf("process start to login window on the screen with its skin, median of %d: %8.1f ms\n", kLaunches,
+                    visibleMs);
+        std::printf("  same for a bare Win32 window (platform floor):                    %8.1f ms"
+                    "  (goal: within %.0f ms of it: %s)\n",
+                    bareMs, kVisibleOverBareGoalMs, Verdict(visibleMs <= bareMs + kVisibleOverBareGoalMs));
     } else {
-        std::printf("process start to first login frame: the program did not show its window\n");
+        std::printf("process start to login window on the screen: the program or the bare window did not show\n");
         complete = false;
     }
     if (launch.killed > 0)
         std::printf("  (%d of the launches did not end on their close command and were killed)\n", launch.killed);
-    if (launch.bareWindows.size() == static_cast<size_t>(kLaunches))
-        std::printf("  same for a bare Win32 window (platform floor):     %8.1f ms\n",
-                    Median(launch.bareWindows) * 1000.0);
     if (launch.memoryAfterStart > 0) {
         std::printf("private memory after start-up:                       %8.2f MB\n",
                     Megabytes(static_cast<double>(launch.memoryAfterStart)));
-        std::printf("private memory after %d renders:                  %8.2f MB  (%+.2f MB)\n",
+        std::printf("private memory after %d animation steps:          %8.2f MB  (%+.2f MB)\n",
                     launch.rendersDriven, Megabytes(static_cast<double>(launch.memoryAfterRenders)),
                     Megabytes(static_cast<double>(launch.memoryAfterRenders) -
                               static_cast<double>(launch.memoryAfterStart)));
-        std::printf("  of which over the last %d renders:                %+8.2f MB\n",
+        std::printf("  of which over the last %d steps:                  %+8.2f MB\n",
                     kSoakRenders - kSoakRenders / 2,
                     Megabytes(static_cast<double>(launch.memoryAfterRenders) -
                               static_cast<double>(launch.memoryAfterHalf)));

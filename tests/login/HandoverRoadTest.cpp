@@ -33,6 +33,7 @@ protected:
         ASSERT_TRUE(server.Start());
         app = new LoopbackPortalApp(server);
         ASSERT_TRUE(app->InitInstance());
+        app->OnIdle(0);  // the loop's first idle moment opens the login page
         login = app->GetLoginDlg();
         ASSERT_NE(login, nullptr);
         ASSERT_TRUE(PumpUntil([&] { return server.Saw("GET /micro/?v=1&appid=5 "); }));

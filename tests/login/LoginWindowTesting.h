@@ -111,6 +111,7 @@ protected:
         app.m_pMainWnd = dlg;
         ASSERT_TRUE(dlg->Create(IDD_LOGIN_DIALOG, nullptr));
         ASSERT_NE(nullptr, dlg->Companion());
+        ASSERT_TRUE(dlg->GetLoginPageDlg()->CreateLoginPage());
     }
 
     void TearDown() override

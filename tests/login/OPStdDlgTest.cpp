@@ -43,6 +43,7 @@ protected:
         app.m_pMainWnd = &loginWindow;
         dialog = std::make_unique<COPStdDlg>(&loginWindow);
         ASSERT_TRUE(dialog->Create());
+        ASSERT_TRUE(dialog->CreateLoginPage());
     }
     void TearDown() override
     {
