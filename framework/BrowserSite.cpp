@@ -2,6 +2,19 @@
 
 #include "framework/HtmlView.h"
 
+namespace {
+
+// CGID_DocHostCommandHandler. The headers declare it, but mingw-w64's
+// import libraries do not define it, so the program carries its own copy.
+const GUID kDocHostCommandGroup = {0xf38bc242, 0xb950, 0x11d1, {0x89, 0x18, 0x00, 0xc0, 0x4f, 0xc2, 0xc8, 0x36}};
+
+bool IsDocHostCommandGroup(const GUID* pguidCmdGroup)
+{
+    return pguidCmdGroup && IsEqualGUID(*pguidCmdGroup, kDocHostCommandGroup);
+}
+
+}  // namespace
+
 CBrowserSite::CBrowserSite(CHtmlView* pView) : m_cRef(1), m_pView(pView) {}
 
 CBrowserSite::~CBrowserSite() = default;
@@ -21,6 +34,8 @@ HRESULT STDMETHODCALLTYPE CBrowserSite::QueryInterface(REFIID riid, void** ppv)
         *ppv = static_cast<IOleInPlaceFrame*>(this);
     else if (IsEqualIID(riid, IID_IDocHostUIHandler))
         *ppv = static_cast<IDocHostUIHandler*>(this);
+    else if (IsEqualIID(riid, IID_IOleCommandTarget))
+        *ppv = static_cast<IOleCommandTarget*>(this);
     else
         return E_NOINTERFACE;
     AddRef();
@@ -195,4 +210,32 @@ HRESULT STDMETHODCALLTYPE CBrowserSite::FilterDataObject(IDataObject*, IDataObje
     if (ppDORet)
         *ppDORet = nullptr;
     return S_FALSE;
+}
+
+// IOleCommandTarget: the document host asks here before it shows one of its
+// own dialogs. Only the script-error prompt is answered: by default the
+// engine stops the page's scripts and asks the player, in a modal box,
+// whether to go on, and a game page half stopped is worse than one error
+// ignored. The answer needs nothing from the view, so it holds after the
+// view has gone too. Every other dialog (security, downloads, log-in
+// prompts) is declined and keeps the engine's own handling.
+
+HRESULT STDMETHODCALLTYPE CBrowserSite::QueryStatus(const GUID* pguidCmdGroup, ULONG, OLECMD[], OLECMDTEXT*)
+{
+    return IsDocHostCommandGroup(pguidCmdGroup) ? OLECMDERR_E_NOTSUPPORTED : OLECMDERR_E_UNKNOWNGROUP;
+}
+
+HRESULT STDMETHODCALLTYPE CBrowserSite::Exec(const GUID* pguidCmdGroup, DWORD nCmdID, DWORD, VARIANT*,
+                                            VARIANT* pvaOut)
+{
+    if (!IsDocHostCommandGroup(pguidCmdGroup))
+        return OLECMDERR_E_UNKNOWNGROUP;
+    if (nCmdID != OLECMDID_SHOWSCRIPTERROR)
+        return OLECMDERR_E_NOTSUPPORTED;
+    // Handled means no prompt; TRUE in the out value means the scripts run on.
+    if (pvaOut) {
+        V_VT(pvaOut) = VT_BOOL;
+        V_BOOL(pvaOut) = VARIANT_TRUE;
+    }
+    return S_OK;
 }

@@ -1,5 +1,6 @@
 // The container side of an embedded WebBrowser control: its client site,
-// in-place site and frame, and the document host's UI handler. The view owns
+// in-place site and frame, the document host's UI handler and the command
+// target the document host asks before it shows a dialog. The view owns
 // one reference; the browser holds others until it is closed. Once the view
 // detaches, every call answers with a harmless default, because the browser
 // may still call in while it shuts down.
@@ -7,6 +8,7 @@
 
 #include <windows.h>
 #include <ole2.h>
+#include <docobj.h>
 #include <mshtmhst.h>
 
 class CHtmlView;
@@ -14,7 +16,8 @@ class CHtmlView;
 class CBrowserSite : public IOleClientSite,
                      public IOleInPlaceSite,
                      public IOleInPlaceFrame,
-                     public IDocHostUIHandler {
+                     public IDocHostUIHandler,
+                     public IOleCommandTarget {
 public:
     explicit CBrowserSite(CHtmlView* pView);
     CBrowserSite(const CBrowserSite&) = delete;
@@ -89,6 +92,12 @@ public:
     HRESULT STDMETHODCALLTYPE GetExternal(IDispatch** ppDispatch) override;
     HRESULT STDMETHODCALLTYPE TranslateUrl(DWORD dwTranslate, LPWSTR pchURLIn, LPWSTR* ppchURLOut) override;
     HRESULT STDMETHODCALLTYPE FilterDataObject(IDataObject* pDO, IDataObject** ppDORet) override;
+
+    // IOleCommandTarget
+    HRESULT STDMETHODCALLTYPE QueryStatus(const GUID* pguidCmdGroup, ULONG cCmds, OLECMD prgCmds[],
+                                          OLECMDTEXT* pCmdText) override;
+    HRESULT STDMETHODCALLTYPE Exec(const GUID* pguidCmdGroup, DWORD nCmdID, DWORD nCmdexecopt, VARIANT* pvaIn,
+                                   VARIANT* pvaOut) override;
 
 private:
     virtual ~CBrowserSite();

@@ -1,6 +1,7 @@
 // The browser view with the platform's real WebBrowser control: navigation
 // against a loopback server, cancelling, the event arguments, the browser's
-// window, the emulation setting and a teardown that leaves no reference.
+// window, the site's answers to the engine, the emulation setting and a
+// teardown that leaves no reference.
 #include "framework/HtmlView.h"
 #include "support/BrowserEvents.h"
 #include "support/LoopbackHttpServer.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <docobj.h>
 #include <exdisp.h>
 #include <exdispid.h>
 
@@ -213,6 +215,62 @@ TEST_F(HtmlViewTest, HostHooksKeepTheBrowsersDefaults)
     EXPECT_EQ(info.dwFlags, 0x40u);
     POINT pt{5, 5};
     EXPECT_EQ(pHandler->ShowContextMenu(CONTEXT_MENU_DEFAULT, &pt, nullptr, nullptr), S_FALSE);
+}
+
+// The engine's script errors never reach the player: the document host's
+// question is answered "keep running" with nothing shown. Written out here
+// rather than taken from the headers, so a wrong group in the site shows.
+const GUID kDocHostCommandGroup = {0xf38bc242, 0xb950, 0x11d1, {0x89, 0x18, 0x00, 0xc0, 0x4f, 0xc2, 0xc8, 0x36}};
+// Differs from it in the last byte only.
+const GUID kNearDocHostGroup = {0xf38bc242, 0xb950, 0x11d1, {0x89, 0x18, 0x00, 0xc0, 0x4f, 0xc2, 0xc8, 0x37}};
+
+TEST_F(HtmlViewTest, SiteAnswersScriptErrorsAndDeclinesEveryOtherCommand)
+{
+    ComPtr<IOleClientSite> pSite = ClientSiteOf(view->GetBrowser());
+    ASSERT_TRUE(pSite);
+    ComPtr<IOleCommandTarget> pTarget;
+    ASSERT_HRESULT_SUCCEEDED(pSite->QueryInterface(IID_IOleCommandTarget, reinterpret_cast<void**>(pTarget.put())));
+
+    struct Case {
+        const GUID* pGroup;
+        DWORD command;
+        HRESULT expected;
+    };
+    const Case cases[] = {
+        {&kDocHostCommandGroup, OLECMDID_SHOWSCRIPTERROR, S_OK},
+        // The engine's other dialogs keep their own handling.
+        {&kDocHostCommandGroup, OLECMDID_SHOWMESSAGE, OLECMDERR_E_NOTSUPPORTED},
+        {&kDocHostCommandGroup, OLECMDID_SHOWFIND, OLECMDERR_E_NOTSUPPORTED},
+        {&kDocHostCommandGroup, OLECMDID_SHOWPRINT, OLECMDERR_E_NOTSUPPORTED},
+        {&kDocHostCommandGroup, 0, OLECMDERR_E_NOTSUPPORTED},
+        // The same number means something else in any other group.
+        {nullptr, OLECMDID_SHOWSCRIPTERROR, OLECMDERR_E_UNKNOWNGROUP},
+        {nullptr, OLECMDID_REFRESH, OLECMDERR_E_UNKNOWNGROUP},
+        {&kNearDocHostGroup, OLECMDID_SHOWSCRIPTERROR, OLECMDERR_E_UNKNOWNGROUP},
+        {&IID_IOleCommandTarget, OLECMDID_SHOWSCRIPTERROR, OLECMDERR_E_UNKNOWNGROUP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "command " << c.command << (c.pGroup ? "" : ", null group"));
+        VARIANT out;
+        ::VariantInit(&out);
+        EXPECT_EQ(pTarget->Exec(c.pGroup, c.command, OLECMDEXECOPT_DODEFAULT, nullptr, &out), c.expected);
+        if (c.expected == S_OK) {
+            EXPECT_EQ(V_VT(&out), VT_BOOL);
+            EXPECT_EQ(V_BOOL(&out), VARIANT_TRUE);
+        } else {
+            EXPECT_EQ(V_VT(&out), VT_EMPTY);
+        }
+
+        // Status queries are declined alike; the engine asks with Exec when an error happens.
+        OLECMD status{c.command, 0};
+        EXPECT_EQ(pTarget->QueryStatus(c.pGroup, 1, &status, nullptr),
+                  c.pGroup == &kDocHostCommandGroup ? OLECMDERR_E_NOTSUPPORTED : OLECMDERR_E_UNKNOWNGROUP);
+    }
+
+    // An engine that wants no out value still gets no prompt.
+    EXPECT_EQ(pTarget->Exec(&kDocHostCommandGroup, OLECMDID_SHOWSCRIPTERROR, OLECMDEXECOPT_DODEFAULT, nullptr,
+                            nullptr),
+              S_OK);
 }
 
 // Holding one reference of our own on each object and releasing it last:
