@@ -1,8 +1,8 @@
 #include "app/OPClientApp.h"
 
 #include "app/DesktopShortcut.h"
-#include "app/SkinImages.h"
-#include "app/UiTexts.h"
+#include "product/SkinImages.h"
+#include "product/UiTexts.h"
 #include "login/OPLoginDlg.h"
 #include "login/OPStdDlg.h"
 #include "resource.h"

@@ -1,6 +1,6 @@
 #include "app/ProductLogo.h"
 
-#include "app/SkinImages.h"
+#include "product/SkinImages.h"
 #include "resource.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #include "game/GameDlg.h"
 
-#include "app/FontFallback.h"
-#include "app/SkinImages.h"
-#include "app/UiTexts.h"
-#include "app/UserMessages.h"
+#include "framework/FontFallback.h"
+#include "product/SkinImages.h"
+#include "product/UiTexts.h"
+#include "product/UserMessages.h"
 #include "framework/Menu.h"
 #include "framework/WinApp.h"
 #include "game/FrameImages.h"

@@ -1,8 +1,8 @@
 #include "game/GameHtmlCtrl.h"
 
-#include "app/UserMessages.h"
+#include "product/UserMessages.h"
 #include "framework/WinApp.h"
-#include "game/TrayTipOwner.h"
+#include "product/TrayTipOwner.h"
 
 #include <memory>
 #include <new>

@@ -1,7 +1,7 @@
 #include "login/LoginHtmlCtrl.h"
 
-#include "app/UiTexts.h"
-#include "app/UserMessages.h"
+#include "product/UiTexts.h"
+#include "product/UserMessages.h"
 #include "framework/WinApp.h"
 
 #include <climits>

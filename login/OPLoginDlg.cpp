@@ -1,8 +1,8 @@
 #include "login/OPLoginDlg.h"
 
-#include "app/SkinImages.h"
-#include "app/UiTexts.h"
-#include "app/UserMessages.h"
+#include "product/SkinImages.h"
+#include "product/UiTexts.h"
+#include "product/UserMessages.h"
 #include "framework/DataExchange.h"
 #include "framework/Menu.h"
 #include "game/GameDlg.h"

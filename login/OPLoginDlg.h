@@ -4,7 +4,7 @@
 // icon, and hands the player over to the game window after log-in.
 #pragma once
 
-#include "game/TrayTipOwner.h"
+#include "product/TrayTipOwner.h"
 #include "translucent/TranslucentButton.h"
 #include "translucent/TranslucentDialog.h"
 #include "translucent/TranslucentStatic.h"

@@ -1,6 +1,6 @@
 #include "translucent/TranslucentButton.h"
 
-#include "app/FontFallback.h"
+#include "framework/FontFallback.h"
 
 #include <commctrl.h>
 

@@ -1,6 +1,6 @@
 #include "translucent/TranslucentStatic.h"
 
-#include "app/FontFallback.h"
+#include "framework/FontFallback.h"
 
 CTranslucentStatic::CTranslucentStatic()
     : m_pCurrentImage(nullptr),

@@ -1,8 +1,8 @@
 // The product's logo composition: the site address keeps its place on the
 // canvas whatever the logo's size.
 #include "app/ProductLogo.h"
-#include "app/SkinImages.h"
-#include "ImageTesting.h"
+#include "product/SkinImages.h"
+#include "support/ImageTesting.h"
 #include "resource.h"
 #include "test_resource.h"
 

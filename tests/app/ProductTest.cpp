@@ -1,6 +1,6 @@
 // The Qelmarch product: its portal addresses and its logo.
 #include "app/OstrevinApp.h"
-#include "ImageTesting.h"
+#include "support/ImageTesting.h"
 
 namespace {
 

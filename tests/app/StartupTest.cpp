@@ -3,7 +3,7 @@
 // shortcut, the end of the message loop, and starts that go wrong.
 #include "app/DesktopShortcut.h"
 #include "app/OPClientApp.h"
-#include "app/SkinImages.h"
+#include "product/SkinImages.h"
 #include "login/OPLoginDlg.h"
 #include "login/OPStdDlg.h"
 #include "resource.h"

@@ -4,12 +4,12 @@
 // vanishes while it is being emptied. Each case states what the client does;
 // none may crash or leak.
 #include "../login/AllocationCounter.h"
-#include "app/SkinImages.h"
-#include "app/UserMessages.h"
+#include "product/SkinImages.h"
+#include "product/UserMessages.h"
 #include "framework/WinApp.h"
 #include "game/GameDlg.h"
 #include "game/GameHtmlCtrl.h"
-#include "game/TrayTipOwner.h"
+#include "product/TrayTipOwner.h"
 #include "login/LoginHtmlCtrl.h"
 #include "login/OPLoginDlg.h"
 #include "login/OPStdDlg.h"

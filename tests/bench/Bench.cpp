@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -204,8 +205,9 @@ double MedianMs(int runs, Action action)
     return Median(times) * 1000.0;
 }
 
-// Opaque points of the skin spread over the window, far from black, which
-// is what the screen shows where no window is.
+// Opaque points of the skin spread over its left part, where no control or
+// page ever covers it, and far from black, which is what the screen shows
+// where no window is.
 std::vector<SkinPoint> PickSkinPoints(COPLoginDlg& dlg, int width, int height)
 {
     std::vector<SkinPoint> points;
@@ -214,9 +216,9 @@ std::vector<SkinPoint> PickSkinPoints(COPLoginDlg& dlg, int width, int height)
         return points;
     dlg.ComposeSurface(surface.dc());
     ::GdiFlush();
-    for (int gy = 1; gy < 8; ++gy) {
-        for (int gx = 1; gx < 8; ++gx) {
-            const POINT at{width * gx / 8, height * gy / 8};
+    for (int gy = 1; gy < 12; ++gy) {
+        for (int gx = 1; gx < 12; ++gx) {
+            const POINT at{300 * gx / 12, height * gy / 12};
             const COLORREF colour = ::GetPixel(surface.dc(), at.x, at.y);
             const DWORD argb = surface.pixel(at.x, at.y);
             const int brightness = GetRValue(colour) + GetGValue(colour) + GetBValue(colour);
@@ -360,8 +362,8 @@ HWND FindProcessWindow(DWORD processId, const wchar_t* text)
 
 bool SameColour(COLORREF a, COLORREF b)
 {
-    auto near = [](int x, int y) { return x - y <= 8 && y - x <= 8; };
-    return near(GetRValue(a), GetRValue(b)) && near(GetGValue(a), GetGValue(b)) && near(GetBValue(a), GetBValue(b));
+    auto within = [](int x, int y) { return x - y <= 8 && y - x <= 8; };
+    return within(GetRValue(a), GetRValue(b)) && within(GetGValue(a), GetGValue(b)) && within(GetBValue(a), GetBValue(b));
 }
 
 // What the screen itself shows at these points of the window: the window is
@@ -420,8 +422,70 @@ HWND FindGameWindow(DWORD processId)
     return query.found;
 }
 
-double CpuSeconds(HANDLE process)
+bool UnderWine()
 {
+    HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+    return ntdll && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+std::string ReadSmallFile(const std::wstring& path)
+{
+    std::string text;
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return text;
+    char buffer[4096];
+    DWORD read = 0;
+    if (::ReadFile(file, buffer, sizeof(buffer), &read, nullptr))
+        text.assign(buffer, read);
+    ::CloseHandle(file);
+    return text;
+}
+
+// Wine answers GetProcessTimes for another process with zeros; the host's
+// /proc, which Wine shows as Z:\proc, has the real figures of the host
+// process that runs the program. The newest process started with that path.
+double HostCpuSeconds(const std::wstring& exe)
+{
+    const std::string wanted(exe.begin(), exe.end());
+    WIN32_FIND_DATAW entry{};
+    HANDLE find = ::FindFirstFileW(L"Z:\\proc\\*", &entry);
+    if (find == INVALID_HANDLE_VALUE)
+        return -1.0;
+    long newest = -1;
+    double seconds = -1.0;
+    do {
+        wchar_t* end = nullptr;
+        const long pid = std::wcstol(entry.cFileName, &end, 10);
+        if (!end || *end || pid <= newest)
+            continue;
+        const std::wstring folder = std::wstring(L"Z:\\proc\\") + entry.cFileName;
+        std::string commandLine = ReadSmallFile(folder + L"\\cmdline");
+        commandLine = commandLine.substr(0, commandLine.find('\0'));
+        if (_stricmp(commandLine.c_str(), wanted.c_str()) != 0)
+            continue;
+        const std::string stat = ReadSmallFile(folder + L"\\stat");
+        const size_t name = stat.rfind(')');
+        if (name == std::string::npos)
+            continue;
+        // After the name: state, then ten fields, then user and system time in ticks.
+        unsigned long long user = 0, system = 0;
+        char state = 0;
+        if (std::sscanf(stat.c_str() + name + 1, " %c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &state,
+                        &user, &system) == 3) {
+            newest = pid;
+            seconds = static_cast<double>(user + system) / 100.0;  // the kernel's fixed USER_HZ
+        }
+    } while (::FindNextFileW(find, &entry));
+    ::FindClose(find);
+    return seconds;
+}
+
+double CpuSeconds(HANDLE process, const std::wstring& exe)
+{
+    if (UnderWine())
+        return HostCpuSeconds(exe);
     FILETIME created{}, exited{}, kernel{}, user{};
     if (!::GetProcessTimes(process, &created, &exited, &kernel, &user))
         return -1.0;
@@ -432,12 +496,12 @@ double CpuSeconds(HANDLE process)
 }
 
 // The share of one core the process uses over the next minute.
-double CpuShareOverAMinute(HANDLE process)
+double CpuShareOverAMinute(HANDLE process, const std::wstring& exe)
 {
-    const double cpuBefore = CpuSeconds(process);
+    const double cpuBefore = CpuSeconds(process, exe);
     const double start = Seconds();
     ::Sleep(kCpuWindowMs);
-    const double cpuAfter = CpuSeconds(process);
+    const double cpuAfter = CpuSeconds(process, exe);
     const double elapsed = Seconds() - start;
     if (cpuBefore < 0 || cpuAfter < 0 || elapsed <= 0)
         return -1.0;
@@ -589,7 +653,7 @@ void MeasureLaunches(const std::wstring& exe, const std::vector<SkinPoint>& skin
             figures.memoryAfterStart = SettledPrivateBytes(client.process());
             // The login screen as the player sees it: the animation running
             // where the page has not shown.
-            figures.cpuLogin = CpuShareOverAMinute(client.process());
+            figures.cpuLogin = CpuShareOverAMinute(client.process(), exe);
             // The reading half-way separates the one step the process takes
             // early in its life from growth per step.
             figures.rendersDriven = DriveRenders(hLoginWnd, kSoakRenders / 2);
@@ -600,7 +664,7 @@ void MeasureLaunches(const std::wstring& exe, const std::vector<SkinPoint>& skin
             ::PostMessageW(hLoginWnd, WM_HOTKEY, 1, MAKELPARAM(MOD_CONTROL, '1'));
             ::Sleep(1000);
             if (!::IsWindowVisible(hLoginWnd))
-                figures.cpuHidden = CpuShareOverAMinute(client.process());
+                figures.cpuHidden = CpuShareOverAMinute(client.process(), exe);
         }
         if (!client.Stop(hLoginWnd, IDC_CLOSE))
             ++figures.killed;
@@ -637,7 +701,7 @@ void MeasureGameWindow(const std::wstring& handoverExe, LaunchFigures& figures)
     HWND hLoginWnd = FindProcessWindow(::GetProcessId(client.process()), L"Qelmarch");
     if (hGameWnd && hLoginWnd && !::IsWindowVisible(hLoginWnd)) {
         ::Sleep(1000);
-        figures.cpuGame = CpuShareOverAMinute(client.process());
+        figures.cpuGame = CpuShareOverAMinute(client.process(), handoverExe);
     }
     if (!client.Stop(hLoginWnd, IDC_CLOSE))
         ++figures.killed;

@@ -3,7 +3,7 @@
 // edge's copies, and nothing over the page or while minimised.
 #include "GameTesting.h"
 
-#include "app/SkinImages.h"
+#include "product/SkinImages.h"
 
 #include <vector>
 

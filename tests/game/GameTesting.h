@@ -3,10 +3,10 @@
 // the tests may read, and a 32-bit memory surface to paint on.
 #pragma once
 
-#include "app/UserMessages.h"
+#include "product/UserMessages.h"
 #include "framework/WinApp.h"
 #include "game/GameDlg.h"
-#include "game/TrayTipOwner.h"
+#include "product/TrayTipOwner.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>

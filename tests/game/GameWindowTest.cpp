@@ -3,7 +3,7 @@
 // titles that reach its caption and the tray tip.
 #include "GameTesting.h"
 
-#include "app/UiTexts.h"
+#include "product/UiTexts.h"
 #include "support/BrowserEvents.h"
 #include "support/MessagePump.h"
 

@@ -2,8 +2,8 @@
 // where the settings menu opens and what its commands do, and the tooltip.
 #include "GameTesting.h"
 
-#include "app/SkinImages.h"
-#include "app/UiTexts.h"
+#include "product/SkinImages.h"
+#include "product/UiTexts.h"
 #include "support/MessagePump.h"
 
 #include <shlobj.h>

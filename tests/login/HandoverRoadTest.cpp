@@ -2,7 +2,7 @@
 // control: a navigation carrying the hand-over marker is cancelled, the login
 // window steps aside and a game window opens on the lower-cased address.
 #include "app/OPClientApp.h"
-#include "app/UserMessages.h"
+#include "product/UserMessages.h"
 #include "game/GameDlg.h"
 #include "login/OPLoginDlg.h"
 #include "login/OPStdDlg.h"

@@ -3,7 +3,7 @@
 // when it cannot be posted.
 #include "AllocationCounter.h"
 #include "TestMainWindow.h"
-#include "app/UserMessages.h"
+#include "product/UserMessages.h"
 #include "framework/WinApp.h"
 #include "login/LoginHtmlCtrl.h"
 #include "support/BrowserEvents.h"

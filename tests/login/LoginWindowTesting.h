@@ -4,8 +4,8 @@
 // main window.
 #pragma once
 
-#include "app/SkinImages.h"
-#include "app/UserMessages.h"
+#include "product/SkinImages.h"
+#include "product/UserMessages.h"
 #include "framework/WinApp.h"
 #include "login/OPLoginDlg.h"
 #include "login/OPStdDlg.h"

@@ -1,6 +1,6 @@
 #include "TestMainWindow.h"
 
-#include "app/UserMessages.h"
+#include "product/UserMessages.h"
 
 #include <memory>
 

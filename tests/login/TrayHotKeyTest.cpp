@@ -1,7 +1,7 @@
 // Hiding and showing the client: the tray icon and its menu, the system-wide
 // Ctrl+1, and what happens when the taskbar comes back or Ctrl+1 is taken.
 #include "LoginWindowTesting.h"
-#include "app/UiTexts.h"
+#include "product/UiTexts.h"
 #include "game/GameDlg.h"
 
 #include <memory>

@@ -12,7 +12,7 @@
 // memory.
 #include "app/OPClientApp.h"
 #include "app/OstrevinApp.h"
-#include "app/UserMessages.h"
+#include "product/UserMessages.h"
 #include "game/GameDlg.h"
 #include "login/OPLoginDlg.h"
 #include "login/OPStdDlg.h"

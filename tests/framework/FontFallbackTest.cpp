@@ -1,6 +1,6 @@
 // Fonts for painted text: a missing family falls back to the generic
 // sans-serif one, which is asked for once and kept.
-#include "app/FontFallback.h"
+#include "framework/FontFallback.h"
 
 #include <gtest/gtest.h>
 

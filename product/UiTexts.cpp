@@ -1,4 +1,4 @@
-#include "app/UiTexts.h"
+#include "product/UiTexts.h"
 
 const std::wstring g_strHandOverMarker = L"opclient=1";
 const std::wstring g_strTitleButtonTips[4] = {

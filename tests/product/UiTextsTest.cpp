@@ -1,5 +1,5 @@
 // The built-in texts, code point by code point.
-#include "app/UiTexts.h"
+#include "product/UiTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Loading pictures from resources, canvases, drawing, state strips and the
 // login background and skin compositions.
 #include "app/ProductLogo.h"
-#include "app/SkinImages.h"
-#include "ImageTesting.h"
+#include "product/SkinImages.h"
+#include "support/ImageTesting.h"
 #include "resource.h"
 #include "test_resource.h"
 

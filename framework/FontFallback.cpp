@@ -1,4 +1,4 @@
-#include "app/FontFallback.h"
+#include "framework/FontFallback.h"
 
 namespace {
 

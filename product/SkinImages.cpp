@@ -1,4 +1,4 @@
-#include "app/SkinImages.h"
+#include "product/SkinImages.h"
 
 #include "resource.h"
 
