@@ -40,12 +40,18 @@ const UINT kAnimationFrames[] = {IDB_UPDATE_FRAME1, IDB_UPDATE_FRAME2, IDB_UPDAT
                                  IDB_UPDATE_FRAME4};
 
 // Normal, disabled, hover, pressed, checked: the strip gives three of them.
-std::vector<Gdiplus::Bitmap*> LoadButtonImages(UINT picture)
+std::vector<std::unique_ptr<Gdiplus::Bitmap>> LoadButtonImages(UINT picture)
 {
     std::unique_ptr<Gdiplus::Bitmap> strip(LoadPngResource(picture));
-    std::vector<Gdiplus::Bitmap*> bands = SplitStateStrip(strip.get());
-    bands.resize(3, nullptr);
-    return {bands[0], nullptr, bands[1], bands[2], nullptr};
+    std::vector<std::unique_ptr<Gdiplus::Bitmap>> bands;
+    for (Gdiplus::Bitmap* band : SplitStateStrip(strip.get()))
+        bands.emplace_back(band);
+    bands.resize(3);
+    std::vector<std::unique_ptr<Gdiplus::Bitmap>> states(CTranslucentWnd::kStateImageCount);
+    states[CTranslucentWnd::kNormal] = std::move(bands[0]);
+    states[CTranslucentWnd::kHover] = std::move(bands[1]);
+    states[CTranslucentWnd::kPressed] = std::move(bands[2]);
+    return states;
 }
 
 // Hand-overs still queued when the window goes would be dropped with it and
@@ -66,37 +72,27 @@ COPLoginDlg::COPLoginDlg(Gdiplus::Bitmap* pSkin)
       m_nFrame(0),
       m_bLoggedIn(FALSE),
       m_nHotKeyId(1),
-      m_pButtons{},
+
       m_nid{},
       m_uTaskbarCreatedMsg(::RegisterWindowMessageW(L"TaskbarCreated"))
 {
-    for (CTranslucentButton*& pButton : m_pButtons)
-        pButton = new CTranslucentButton();
+    for (auto& pButton : m_pButtons)
+        pButton = std::make_unique<CTranslucentButton>();
     for (UINT picture : kAnimationFrames)
-        m_frames.push_back(LoadPngResource(picture));
+        m_frames.emplace_back(LoadPngResource(picture));
 }
 
 COPLoginDlg::~COPLoginDlg()
 {
-    for (CTranslucentButton*& pButton : m_pButtons) {
-        delete pButton;
-        pButton = nullptr;
-    }
-    // The label only shows a frame; the frames are ours.
+    // The label only shows a frame; the frames are ours and go after it.
     m_updateLabel.SetImage(nullptr);
-    for (Gdiplus::Bitmap* pFrame : m_frames)
-        delete pFrame;
-    m_frames.clear();
 }
 
-COPStdDlg* COPLoginDlg::GetLoginPageDlg() const { return static_cast<COPStdDlg*>(m_pStandardDlg); }
+COPStdDlg* COPLoginDlg::GetLoginPageDlg() const { return static_cast<COPStdDlg*>(m_pStandardDlg.get()); }
 
 Gdiplus::Bitmap* COPLoginDlg::FrameAt(UINT index) const
 {
-    auto it = m_frames.begin();
-    for (UINT i = 0; i < index && it != m_frames.end(); ++i)
-        ++it;
-    return it != m_frames.end() ? *it : nullptr;
+    return index < m_frames.size() ? m_frames[index].get() : nullptr;
 }
 
 BOOL COPLoginDlg::DestroyWindow()
@@ -114,7 +110,7 @@ void COPLoginDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_UPDATE_LABEL, m_updateLabel);
 }
 
-CStandardDialog* COPLoginDlg::CreateStandardDialog() { return new COPStdDlg(this); }
+std::unique_ptr<CStandardDialog> COPLoginDlg::CreateStandardDialog() { return std::make_unique<COPStdDlg>(this); }
 
 void COPLoginDlg::OnInitControls()
 {

@@ -11,8 +11,9 @@
 
 #include <shellapi.h>
 
-#include <list>
+#include <memory>
 #include <string>
+#include <vector>
 
 class CGameDlg;
 class COPStdDlg;
@@ -32,7 +33,7 @@ public:
     // Enter, Escape and close requests leave the window open.
     void OnOK() override;
     void OnCancel() override;
-    CStandardDialog* CreateStandardDialog() override;
+    std::unique_ptr<CStandardDialog> CreateStandardDialog() override;
     void OnInitControls() override;
 
     void SetOfficialSiteUrl(const std::wstring& url) { m_strOfficialSiteUrl = url; }
@@ -66,10 +67,10 @@ public:
     CGameDlg* m_pGameDlg;
     HICON m_hIcon;
     UINT m_nFrame;
-    std::list<Gdiplus::Bitmap*> m_frames;
+    std::vector<std::unique_ptr<Gdiplus::Bitmap>> m_frames;
     BOOL m_bLoggedIn;
     int m_nHotKeyId;
-    CTranslucentButton* m_pButtons[kButtonCount];
+    std::unique_ptr<CTranslucentButton> m_pButtons[kButtonCount];
     CTranslucentStatic m_updateLabel;
     std::wstring m_strOfficialSiteUrl;
     std::wstring m_strForumUrl;

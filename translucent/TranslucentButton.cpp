@@ -4,8 +4,6 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
-
 CTranslucentButton::CTranslucentButton()
     : m_pCurrentImage(nullptr),
       m_bHover(false),
@@ -16,7 +14,7 @@ CTranslucentButton::CTranslucentButton()
       m_pFont(CreateFontWithFallback(L"Arial", 12.0f)),
       m_textBrush(Gdiplus::Color(0xFF000000))
 {
-    m_stateImages.resize(kStateImageCount, nullptr);
+    m_stateImages.resize(kStateImageCount);
     m_textFormat.SetAlignment(Gdiplus::StringAlignmentCenter);
     m_textFormat.SetLineAlignment(Gdiplus::StringAlignmentCenter);
 }
@@ -26,21 +24,15 @@ CTranslucentButton::~CTranslucentButton()
     m_pCurrentImage = nullptr;
     delete m_pFont;
     m_pFont = nullptr;
-    ReleaseStateImages();
 }
 
-void CTranslucentButton::SetStateImages(const std::vector<Gdiplus::Bitmap*>& images)
+void CTranslucentButton::SetStateImages(std::vector<std::unique_ptr<Gdiplus::Bitmap>> images)
 {
-    // A caller handing back an image the button already owns must not see it freed.
-    for (Gdiplus::Bitmap* old : m_stateImages) {
-        if (old && std::find(images.begin(), images.end(), old) == images.end())
-            delete old;
-    }
-    m_stateImages = images;
+    m_stateImages = std::move(images);
     if (m_stateImages.size() < kStateImageCount)
-        m_stateImages.resize(kStateImageCount, nullptr);
+        m_stateImages.resize(kStateImageCount);
 
-    m_pCurrentImage = m_stateImages[kNormal];
+    m_pCurrentImage = m_stateImages[kNormal].get();
     if (m_pCurrentImage && m_hWnd)
         SetWindowPos(nullptr, 0, 0, static_cast<int>(m_pCurrentImage->GetWidth()),
                      static_cast<int>(m_pCurrentImage->GetHeight()),
@@ -50,8 +42,8 @@ void CTranslucentButton::SetStateImages(const std::vector<Gdiplus::Bitmap*>& ima
 Gdiplus::Bitmap* CTranslucentButton::ImageFor(StateImage index) const
 {
     if (static_cast<size_t>(index) < m_stateImages.size() && m_stateImages[index])
-        return m_stateImages[index];
-    return m_stateImages.empty() ? nullptr : m_stateImages[kNormal];
+        return m_stateImages[index].get();
+    return m_stateImages.empty() ? nullptr : m_stateImages[kNormal].get();
 }
 
 Gdiplus::Bitmap* CTranslucentButton::PickImage() const

@@ -6,6 +6,8 @@
 
 #include "translucent/TranslucentWnd.h"
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 class CTranslucentButton : public CTranslucentWnd {
@@ -13,10 +15,10 @@ public:
     CTranslucentButton();
     ~CTranslucentButton() override;
 
-    // Takes ownership of `images` (indexed as StateImage; entry 0 is the
-    // normal image), releases the previous ones, shows the normal image and
-    // gives the window its size. Does not ask for a render.
-    void SetStateImages(const std::vector<Gdiplus::Bitmap*>& images);
+    // Takes `images` (indexed as StateImage; entry 0 is the normal image) in
+    // place of the previous ones, shows the normal image and gives the window
+    // its size. Does not ask for a render.
+    void SetStateImages(std::vector<std::unique_ptr<Gdiplus::Bitmap>> images);
 
     void Render(Gdiplus::Graphics& graphics) override;
     // Picks the image for the current state; asks for a render only when it changed.

@@ -26,7 +26,6 @@ void Include(RECT& rc, const RECT& more)
 
 CTranslucentDialog::CTranslucentDialog(UINT nIDTemplate, Gdiplus::Bitmap* pBackground)
     : CDialog(nIDTemplate, nullptr),
-      m_pStandardDlg(nullptr),
       m_blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA},
       m_pBackground(pBackground),
       m_bDragMove(true),
@@ -41,11 +40,8 @@ CTranslucentDialog::CTranslucentDialog(UINT nIDTemplate, Gdiplus::Bitmap* pBackg
 
 CTranslucentDialog::~CTranslucentDialog()
 {
-    delete m_pStandardDlg;
-    m_pStandardDlg = nullptr;
-    delete m_pBackground;
-    m_pBackground = nullptr;
-    m_translucentWnds.clear();
+    // The companion (and its window, should it still exist) goes first.
+    m_pStandardDlg.reset();
 }
 
 int CTranslucentDialog::BackgroundWidth() const
@@ -180,7 +176,7 @@ void CTranslucentDialog::ComposeAndPush(const RECT& rc)
         graphics.SetSmoothingMode(Gdiplus::SmoothingModeNone);
         if (whole || !m_surface.HasBackground()) {
             m_surface.Clear();
-            graphics.DrawImage(m_pBackground, 0, 0, width, height);
+            graphics.DrawImage(m_pBackground.get(), 0, 0, width, height);
             graphics.Flush(Gdiplus::FlushIntentionSync);
             m_surface.KeepAsBackground();
         } else {
@@ -219,7 +215,7 @@ void CTranslucentDialog::ComposeSurface(HDC hDC)
 {
     Gdiplus::Graphics graphics(hDC);
     graphics.SetSmoothingMode(Gdiplus::SmoothingModeNone);
-    graphics.DrawImage(m_pBackground, 0, 0, BackgroundWidth(), BackgroundHeight());
+    graphics.DrawImage(m_pBackground.get(), 0, 0, BackgroundWidth(), BackgroundHeight());
     for (CTranslucentWnd* pWnd : m_translucentWnds) {
         if (pWnd->m_bVisible)
             pWnd->Render(graphics);

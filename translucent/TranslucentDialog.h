@@ -14,6 +14,7 @@
 #include <gdiplus.h>
 
 #include <list>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -26,7 +27,7 @@ public:
     BOOL OnInitDialog() override;
     // Returns a new companion constructed with its template and this dialog as
     // parent, window not yet created; or null for none. Called once, at WM_CREATE.
-    virtual CStandardDialog* CreateStandardDialog() = 0;
+    virtual std::unique_ptr<CStandardDialog> CreateStandardDialog() = 0;
     // Gives each control its images and place and registers it, in drawing order.
     virtual void OnInitControls() = 0;
 
@@ -57,9 +58,9 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
-    CStandardDialog* m_pStandardDlg;
+    std::unique_ptr<CStandardDialog> m_pStandardDlg;
     BLENDFUNCTION m_blend;
-    Gdiplus::Bitmap* m_pBackground;
+    std::unique_ptr<Gdiplus::Bitmap> m_pBackground;
     bool m_bDragMove;
     bool m_bCenterWindow;
     bool m_bRenderSuppressed;

@@ -8,7 +8,7 @@ CTranslucentStatic::CTranslucentStatic()
       m_pFont(CreateFontWithFallback(L"Arial", 12.0f)),
       m_textBrush(Gdiplus::Color(0xFFFF0000))
 {
-    m_stateImages.resize(kStateImageCount, nullptr);
+    m_stateImages.resize(kStateImageCount);
     m_textFormat.SetAlignment(Gdiplus::StringAlignmentNear);
     m_textFormat.SetLineAlignment(Gdiplus::StringAlignmentNear);
 }

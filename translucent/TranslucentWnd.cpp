@@ -2,20 +2,7 @@
 
 CTranslucentWnd::CTranslucentWnd() : m_pListener(nullptr), m_bDisabled(false), m_bVisible(true) {}
 
-CTranslucentWnd::~CTranslucentWnd()
-{
-    m_pListener = nullptr;
-    ReleaseStateImages();
-}
-
-void CTranslucentWnd::ReleaseStateImages()
-{
-    for (Gdiplus::Bitmap*& image : m_stateImages) {
-        delete image;
-        image = nullptr;
-    }
-    m_stateImages.clear();
-}
+CTranslucentWnd::~CTranslucentWnd() = default;
 
 void CTranslucentWnd::PreSubclassWindow()
 {

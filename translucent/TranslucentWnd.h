@@ -10,6 +10,7 @@
 #include <objidl.h>
 #include <gdiplus.h>
 
+#include <memory>
 #include <vector>
 
 class CTranslucentWnd : public CWnd {
@@ -35,8 +36,7 @@ public:
     // Tells the dialog that the control's look may have changed.
     virtual void UpdateState();
 
-    // Owned; every non-null entry is deleted with the control.
-    std::vector<Gdiplus::Bitmap*> m_stateImages;
+    std::vector<std::unique_ptr<Gdiplus::Bitmap>> m_stateImages;
     // The dialog that draws the control; not owned.
     IRenderListener* m_pListener;
     bool m_bDisabled;
@@ -45,7 +45,6 @@ public:
     bool m_bVisible;
 
 protected:
-    void ReleaseStateImages();
     // The control's window rectangle in the client coordinates of its dialog.
     Gdiplus::RectF GetLayoutRect() const;
     // Draws `image` into the control's rectangle and, when there is a font,

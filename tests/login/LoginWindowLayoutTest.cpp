@@ -98,7 +98,7 @@ TEST_F(LoginWindowTest, ButtonsShowTheBandsOfTheirPictures)
                                                       IDB_SERVICE, IDB_LOGIN_CLOSE, IDB_LOGIN_MINIMIZE};
     for (int i = 0; i < COPLoginDlg::kButtonCount; ++i) {
         SCOPED_TRACE(pictures[i]);
-        const std::vector<Gdiplus::Bitmap*>& states = dlg->m_pButtons[i]->m_stateImages;
+        const auto& states = dlg->m_pButtons[i]->m_stateImages;
         ASSERT_EQ(5u, states.size());
         EXPECT_EQ(nullptr, states[CTranslucentWnd::kDisabled]);
         EXPECT_EQ(nullptr, states[CTranslucentWnd::kChecked]);
@@ -109,7 +109,7 @@ TEST_F(LoginWindowTest, ButtonsShowTheBandsOfTheirPictures)
         const CTranslucentWnd::StateImage order[] = {CTranslucentWnd::kNormal, CTranslucentWnd::kHover,
                                                      CTranslucentWnd::kPressed};
         for (int band = 0; band < 3; ++band) {
-            Gdiplus::Bitmap* image = states[order[band]];
+            Gdiplus::Bitmap* image = states[order[band]].get();
             ASSERT_NE(nullptr, image);
             ASSERT_EQ(strip->GetWidth(), image->GetWidth());
             ASSERT_EQ(static_cast<UINT>(bandHeight), image->GetHeight());

@@ -31,14 +31,9 @@ public:
     int okCalls = 0;
     int cancelCalls = 0;
 
-    CStandardDialog* Companion() const { return m_pStandardDlg; }
+    CStandardDialog* Companion() const { return m_pStandardDlg.get(); }
     const std::list<CTranslucentWnd*>& DrawingList() const { return m_translucentWnds; }
-    Gdiplus::Bitmap* Frame(size_t index) const
-    {
-        auto it = m_frames.begin();
-        std::advance(it, static_cast<std::ptrdiff_t>(index));
-        return *it;
-    }
+    Gdiplus::Bitmap* Frame(size_t index) const { return m_frames.at(index).get(); }
 
     void OnOK() override
     {

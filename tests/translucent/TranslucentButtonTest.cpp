@@ -24,7 +24,7 @@ std::vector<Gdiplus::Bitmap*> StripImages()
 int ShownEntry(const CTranslucentButton& button)
 {
     for (size_t i = 0; i < button.m_stateImages.size(); ++i)
-        if (button.m_stateImages[i] && button.m_stateImages[i] == button.m_pCurrentImage)
+        if (button.m_stateImages[i] && button.m_stateImages[i].get() == button.m_pCurrentImage)
             return static_cast<int>(i);
     return -1;
 }
@@ -50,7 +50,7 @@ TEST_F(TranslucentButtonTest, PicksTheStateImageAndRendersOnlyOnChange)
     dlg.setUpControls = [](TestTranslucentDialog& d) {
         d.Place(d.buttonA, 10, 10, FiveImages());
         // Never registered: it still keeps its choice, with nobody to tell.
-        d.buttonB.SetStateImages(StripImages());
+        d.buttonB.SetStateImages(Owned(StripImages()));
     };
     ASSERT_TRUE(dlg.Create());
 
@@ -212,8 +212,8 @@ TEST_F(TranslucentButtonTest, OwnsItsImagesAndTakesTheNormalImageSize)
         ASSERT_TRUE(dlg.Create());
         CTranslucentButton& button = dlg.buttonA;
 
-        button.SetStateImages({new TrackedBitmap(33, 17, &deleted), nullptr,
-                               new TrackedBitmap(33, 17, &deleted)});
+        button.SetStateImages(Owned({new TrackedBitmap(33, 17, &deleted), nullptr,
+                                     new TrackedBitmap(33, 17, &deleted)}));
         RECT rc{};
         ::GetWindowRect(button.m_hWnd, &rc);
         EXPECT_EQ(33, rc.right - rc.left);
@@ -221,19 +221,14 @@ TEST_F(TranslucentButtonTest, OwnsItsImagesAndTakesTheNormalImageSize)
         EXPECT_EQ(0, ShownEntry(button));
         EXPECT_EQ(1u, dlg.GetRenderCount());  // setting images does not render
 
-        // Handing back an image the button already holds keeps it alive.
-        Gdiplus::Bitmap* kept = button.m_stateImages[0];
-        button.SetStateImages({kept, new TrackedBitmap(21, 9, &deleted)});
-        EXPECT_EQ(1, deleted);
-        EXPECT_EQ(33u, kept->GetWidth());
-
-        button.SetStateImages({new TrackedBitmap(21, 9, &deleted)});
-        EXPECT_EQ(3, deleted);
+        // New images replace and release the old ones.
+        button.SetStateImages(Owned({new TrackedBitmap(21, 9, &deleted)}));
+        EXPECT_EQ(2, deleted);
         ::GetWindowRect(button.m_hWnd, &rc);
         EXPECT_EQ(21, rc.right - rc.left);
         dlg.DestroyWindow();
     }
-    EXPECT_EQ(4, deleted);
+    EXPECT_EQ(3, deleted);
 }
 
 int CountPixels(const TestTranslucentDialog& dlg, RECT area, bool (*match)(DWORD))

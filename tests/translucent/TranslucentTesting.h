@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +60,15 @@ inline Gdiplus::Bitmap* SolidBitmap(int width, int height, Gdiplus::ARGB colour)
         bitmap->UnlockBits(&data);
     }
     return bitmap;
+}
+
+// Pictures made here, handed over to whoever takes them.
+inline std::vector<std::unique_ptr<Gdiplus::Bitmap>> Owned(const std::vector<Gdiplus::Bitmap*>& images)
+{
+    std::vector<std::unique_ptr<Gdiplus::Bitmap>> owned;
+    for (Gdiplus::Bitmap* image : images)
+        owned.emplace_back(image);
+    return owned;
 }
 
 // A picture that counts its own deletion, to see who releases it.
@@ -140,7 +150,7 @@ public:
     std::vector<std::string> events;      // messages of interest, in order
     DWORD styleAtCreate = 0;
 
-    CStandardDialog* Companion() const { return m_pStandardDlg; }
+    CStandardDialog* Companion() const { return m_pStandardDlg.get(); }
     using CTranslucentDialog::RegisterTranslucentWnd;
 
     BOOL Create()
@@ -162,7 +172,7 @@ public:
     // Gives a button its images and puts it at (x, y) of the client area.
     void Place(CTranslucentButton& button, int x, int y, std::vector<Gdiplus::Bitmap*> images)
     {
-        button.SetStateImages(images);
+        button.SetStateImages(Owned(images));
         RegisterTranslucentWnd(&button);
         RECT rc{};
         ::GetWindowRect(button.m_hWnd, &rc);
@@ -183,10 +193,10 @@ public:
         DDX_Control(pDX, IDC_TT_TEXT_LABEL, textLabel);
     }
 
-    CStandardDialog* CreateStandardDialog() override
+    std::unique_ptr<CStandardDialog> CreateStandardDialog() override
     {
         events.push_back("create-companion");
-        return m_options.withCompanion ? new CStandardDialog(IDD_TT_COMPANION, this) : nullptr;
+        return m_options.withCompanion ? std::make_unique<CStandardDialog>(IDD_TT_COMPANION, this) : nullptr;
     }
 
     void OnInitControls() override
