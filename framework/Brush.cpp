@@ -4,22 +4,14 @@ CBrush::CBrush() : m_hObject(nullptr) {}
 
 CBrush::~CBrush() { DeleteObject(); }
 
-BOOL CBrush::CreateSolidBrush(COLORREF color) { return Attach(::CreateSolidBrush(color)); }
-
-BOOL CBrush::Attach(HBRUSH hBrush)
+BOOL CBrush::CreateSolidBrush(COLORREF color)
 {
+    HBRUSH hBrush = ::CreateSolidBrush(color);
     if (!hBrush)
         return FALSE;
     DeleteObject();
     m_hObject = hBrush;
     return TRUE;
-}
-
-HBRUSH CBrush::Detach()
-{
-    HBRUSH hBrush = m_hObject;
-    m_hObject = nullptr;
-    return hBrush;
 }
 
 BOOL CBrush::DeleteObject()

@@ -11,8 +11,6 @@ public:
     CBrush& operator=(const CBrush&) = delete;
 
     BOOL CreateSolidBrush(COLORREF color);
-    BOOL Attach(HBRUSH hBrush);
-    HBRUSH Detach();
     BOOL DeleteObject();
 
     HBRUSH GetSafeHandle() const { return m_hObject; }

@@ -36,9 +36,3 @@ BOOL CMenu::DestroyMenu()
     return destroyed;
 }
 
-HMENU CMenu::Detach()
-{
-    HMENU hMenu = m_hMenu;
-    m_hMenu = nullptr;
-    return hMenu;
-}

@@ -18,7 +18,6 @@ public:
     // The pop-up at nPos; it stays owned by this menu.
     HMENU GetSubMenu(int nPos) const;
     BOOL DestroyMenu();
-    HMENU Detach();
 
     HMENU GetSafeHmenu() const { return m_hMenu; }
     operator HMENU() const { return m_hMenu; }

@@ -40,22 +40,6 @@ BOOL CWinApp::PreTranslateMessage(MSG* pMsg)
     return FALSE;
 }
 
-BOOL CWinApp::PumpWaitingMessages()
-{
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            m_nExitCode = static_cast<int>(msg.wParam);
-            return FALSE;
-        }
-        if (!PreTranslateMessage(&msg)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-    }
-    return TRUE;
-}
-
 BOOL CWinApp::OnIdle(LONG) { return FALSE; }
 
 int CWinApp::Run()
@@ -81,8 +65,6 @@ int CWinApp::Run()
     }
     return ExitInstance();
 }
-
-void CWinApp::OnHelp() {}
 
 CWinApp* AfxGetApp() { return g_pApp; }
 

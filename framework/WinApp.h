@@ -23,11 +23,6 @@ public:
     virtual BOOL OnIdle(LONG lCount);
 
     CWnd* GetMainWnd() const { return m_pMainWnd; }
-    void OnHelp();
-
-    // Dispatches every queued message through PreTranslateMessage; returns
-    // FALSE once WM_QUIT has been seen.
-    BOOL PumpWaitingMessages();
 
     CWnd* m_pMainWnd;
     HINSTANCE m_hInstance;

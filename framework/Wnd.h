@@ -24,8 +24,6 @@ public:
                   const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam = nullptr);
     // Binds this object to an existing window and routes its messages here.
     BOOL SubclassWindow(HWND hWnd);
-    BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
-    HWND UnsubclassWindow();
     // Binds without taking over the window procedure, for a short look at a window.
     BOOL Attach(HWND hWnd);
     HWND Detach();

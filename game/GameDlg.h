@@ -21,8 +21,6 @@ extern int g_nPageHeight;
 
 class CGameDlg : public CDialogEx {
 public:
-    static LPCWSTR GetRuntimeClassName() { return L"CGameDlg"; }
-
     // Button looks: indices into each button's image list.
     enum ButtonState { kNormal = 0, kHover = 1, kPressed = 2 };
 

@@ -11,8 +11,6 @@ public:
     explicit COPStdDlg(CWnd* pParent);
     ~COPStdDlg() override;
 
-    static LPCWSTR GetRuntimeClassName() { return L"COPStdDlg"; }
-
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnInitDialog() override;
     // Creates the login page control in place of its placeholder, which the

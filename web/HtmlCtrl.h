@@ -10,7 +10,6 @@ public:
     CHtmlCtrl();
     ~CHtmlCtrl() override;
 
-    static LPCWSTR GetRuntimeClassName() { return L"CHtmlCtrl"; }
 
     // Replaces the parent's child nID by the control, with the child's id,
     // style and rectangle. FALSE, creating nothing, when there is no such
