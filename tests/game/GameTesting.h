@@ -69,15 +69,6 @@ public:
 
 class TestGameDlg : public CGameDlg {
 public:
-    // The platform's browser here has no HTML engine: with no document
-    // loaded, its refresh does nothing, so the requests are counted.
-    int refreshes = 0;
-    void RefreshPage() override
-    {
-        ++refreshes;
-        CGameDlg::RefreshPage();
-    }
-
     using CGameDlg::m_nTitleHeight;
     using CGameDlg::m_rcClose;
     using CGameDlg::m_rcHide;

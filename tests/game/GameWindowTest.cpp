@@ -6,6 +6,7 @@
 #include "app/UiTexts.h"
 #include "support/BrowserEvents.h"
 #include "support/MessagePump.h"
+#include "support/RecordingBrowser.h"
 
 #include <exdisp.h>
 
@@ -146,17 +147,19 @@ TEST_F(GameWindowTest, TabIsDroppedEnterAndEscapeGoStraightToTheirWindow)
     }
 }
 
-TEST_F(GameWindowTest, F5ReloadsTheGamePageOnlyOnKeyDown)
+TEST_F(GameWindowTest, F5ReloadsTheGamePageCompletelyOnlyOnKeyDown)
 {
     // Addressed to the page control, the keys pass it before the window.
     ShowArranged();
+    ComPtr<RecordingBrowser> browser = RecordingBrowser::InstallIn(dlg->m_browser);
+    ASSERT_TRUE(browser);
     ::PostMessageW(dlg->m_browser.m_hWnd, WM_KEYUP, VK_F5, 0xC03F0001);
     ::PostMessageW(dlg->m_browser.m_hWnd, WM_KEYDOWN, VK_F4, 0x003E0001);
     PumpPending();
-    EXPECT_EQ(dlg->refreshes, 0);
+    EXPECT_TRUE(browser->refreshLevels.empty());
     ::PostMessageW(dlg->m_browser.m_hWnd, WM_KEYDOWN, VK_F5, 0x003F0001);
     PumpPending();
-    EXPECT_EQ(dlg->refreshes, 1);
+    EXPECT_EQ(browser->refreshLevels, std::vector<int>{REFRESH_COMPLETELY});
 }
 
 TEST_F(GameWindowTest, CloseAndOkEndTheClient)

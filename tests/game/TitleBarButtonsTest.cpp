@@ -5,6 +5,7 @@
 #include "app/SkinImages.h"
 #include "app/UiTexts.h"
 #include "support/MessagePump.h"
+#include "support/RecordingBrowser.h"
 
 #include <shlobj.h>
 
@@ -225,12 +226,14 @@ TEST_F(TitleBarButtonsTest, SettingsMenuOpensUnderItsButtonAndCleansTheCache)
     }
 }
 
-TEST_F(TitleBarButtonsTest, SettingsMenuRefreshReloadsThePage)
+TEST_F(TitleBarButtonsTest, SettingsMenuRefreshReloadsThePageCompletely)
 {
+    ComPtr<RecordingBrowser> browser = RecordingBrowser::InstallIn(dlg->m_browser);
+    ASSERT_TRUE(browser);
     MenuDriver driver({VK_DOWN, VK_RETURN});
     Release(1320, 10);
     ASSERT_TRUE(driver.seen);
-    EXPECT_EQ(dlg->refreshes, 1);
+    EXPECT_EQ(browser->refreshLevels, std::vector<int>{REFRESH_COMPLETELY});
 }
 
 }  // namespace
