@@ -29,12 +29,6 @@ RECT PageRectIn(HWND hDialog)
     return rect;
 }
 
-void SetWorkArea(int width, int height)
-{
-    RECT work{0, 0, width, height};
-    ASSERT_TRUE(::SystemParametersInfoW(SPI_SETWORKAREA, 0, &work, 0));
-}
-
 ::testing::AssertionResult SameRect(const RECT& actual, const RECT& expected)
 {
     if (::EqualRect(&actual, &expected))
@@ -59,9 +53,10 @@ TEST_F(GameWindowTest, FitsAndCentresTheWindowForTheWorkArea)
         {1366, 728, true, 1356, 660, {0, 20, 1366, 20 + 689}},
         {1280, 680, true, 1270, 651, {0, 0, 1280, 680}},
     };
+    ScopedWorkArea workArea;
     for (const WorkAreaCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.workWidth << " x " << c.workHeight);
-        SetWorkArea(c.workWidth, c.workHeight);
+        ASSERT_TRUE(workArea.Set(c.workWidth, c.workHeight));
         EXPECT_EQ(dlg->FitToWorkArea() != FALSE, c.changed);
         EXPECT_EQ(g_nPageWidth, c.pageWidth);
         EXPECT_EQ(g_nPageHeight, c.pageHeight);
@@ -73,13 +68,14 @@ TEST_F(GameWindowTest, FitsAndCentresTheWindowForTheWorkArea)
 
 TEST_F(GameWindowTest, TitleBarDoubleClickRefitsOnlyOnTheBackground)
 {
-    SetWorkArea(1280, 680);
+    ScopedWorkArea workArea;
+    ASSERT_TRUE(workArea.Set(1280, 680));
     dlg->FitToWorkArea();
     ShowArranged();
     ASSERT_TRUE(PumpUntil([&] { return dlg->m_rcTitleBar.right == 1280; }));
 
     // The screen grew; a double-click on a button is no re-fit.
-    SetWorkArea(1920, 1040);
+    ASSERT_TRUE(workArea.Set(1920, 1040));
     dlg->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(1250, 10));
     EXPECT_EQ(g_nPageWidth, 1270);
     EXPECT_TRUE(SameRect(WindowRectOf(dlg->m_hWnd), RECT{0, 0, 1280, 680}));
