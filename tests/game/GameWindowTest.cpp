@@ -208,6 +208,62 @@ TEST_F(GameTitleTest, PageTitleBecomesCaptionAndTrayTip)
     EXPECT_EQ(dlg->m_strTitle, L"");
 }
 
+// The caption's box on the title bar, pixel by pixel.
+const RECT kCaptionBox{25, 5, 25 + 300, 5 + 15};
+
+std::vector<uint32_t> CaptionPixels(const Surface& surface, int left, int top)
+{
+    std::vector<uint32_t> pixels;
+    for (int y = top; y < top + kCaptionBox.bottom - kCaptionBox.top; ++y)
+        for (int x = left; x < left + kCaptionBox.right - kCaptionBox.left; ++x)
+            pixels.push_back(surface.At(x, y));
+    return pixels;
+}
+
+// What the window shows there now.
+std::vector<uint32_t> ShownCaption(HWND hWnd)
+{
+    const int width = kCaptionBox.right - kCaptionBox.left;
+    const int height = kCaptionBox.bottom - kCaptionBox.top;
+    Surface shown(width, height);
+    HDC hWindowDC = ::GetWindowDC(hWnd);
+    ::BitBlt(shown.dc(), 0, 0, width, height, hWindowDC, kCaptionBox.left, kCaptionBox.top, SRCCOPY);
+    ::ReleaseDC(hWnd, hWindowDC);
+    return CaptionPixels(shown, 0, 0);
+}
+
+// What a whole frame paint of the window as it is now puts there.
+std::vector<uint32_t> PaintedCaption(CGameDlg& dlg)
+{
+    const RECT rc = WindowRectOf(dlg.m_hWnd);
+    Surface painted(rc.right - rc.left, rc.bottom - rc.top);
+    dlg.PaintFrame(painted.dc());
+    return CaptionPixels(painted, kCaptionBox.left, kCaptionBox.top);
+}
+
+TEST_F(GameTitleTest, NewTitleIsPaintedOnTheTitleBarEvenWhenItArrivesMinimised)
+{
+    ASSERT_TRUE(PumpUntil([&] { return ShownCaption(dlg->m_hWnd) == PaintedCaption(*dlg); }));
+    const std::vector<uint32_t> before = ShownCaption(dlg->m_hWnd);
+
+    ASSERT_HRESULT_SUCCEEDED(FireTitleChange(sink, L"Arena"));
+    ASSERT_TRUE(PumpUntil([&] { return dlg->GetWindowText() == L"Arena"; }));
+    const std::vector<uint32_t> arena = ShownCaption(dlg->m_hWnd);
+    EXPECT_NE(arena, before) << "the title bar still shows the old title";
+    EXPECT_EQ(arena, PaintedCaption(*dlg));
+
+    dlg->ShowWindow(SW_MINIMIZE);
+    ASSERT_TRUE(::IsIconic(dlg->m_hWnd));
+    ASSERT_HRESULT_SUCCEEDED(FireTitleChange(sink, L"Lobby"));
+    ASSERT_TRUE(PumpUntil([&] { return dlg->GetWindowText() == L"Lobby"; }));
+    dlg->ShowWindow(SW_RESTORE);
+    ASSERT_FALSE(::IsIconic(dlg->m_hWnd));
+    EXPECT_TRUE(PumpUntil([&] { return ShownCaption(dlg->m_hWnd) == PaintedCaption(*dlg); }));
+    const std::vector<uint32_t> lobby = ShownCaption(dlg->m_hWnd);
+    EXPECT_NE(lobby, arena) << "the title bar still shows the title from before it was minimised";
+    EXPECT_NE(lobby, before);
+}
+
 TEST_F(GameTitleTest, SeveralTitlesInARowEndWithTheLast)
 {
     for (const wchar_t* title : {L"Lobby", L"Loading 50%", L"\u5947\u8FF9 - Qelmarch"})
