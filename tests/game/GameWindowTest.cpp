@@ -202,6 +202,16 @@ TEST_F(GameTitleTest, PageTitleBecomesCaptionAndTrayTip)
     ASSERT_TRUE(PumpUntil([&] { return dlg->GetWindowText() == title; }));
     EXPECT_EQ(dlg->m_strTitle, title);
 
+    // The window changed its own copy: the built-in title is as it was, and
+    // the next game window starts from it.
+    EXPECT_EQ(g_strGameTitle, L"Qelmarch");
+    {
+        TestGameDlg next;
+        ASSERT_TRUE(next.Create(IDD_GAME_DIALOG, &mainWnd));
+        EXPECT_EQ(next.GetWindowText(), L"Qelmarch");
+        ::DestroyWindow(next.m_hWnd);
+    }
+
     ASSERT_HRESULT_SUCCEEDED(FireTitleChange(sink, L""));
     EXPECT_EQ(TrayTip(), L"");
     ASSERT_TRUE(PumpUntil([&] { return dlg->GetWindowText().empty(); }));
