@@ -291,3 +291,10 @@ void CHtmlView::PostNcDestroy()
 }
 
 IDispatch* CHtmlView::GetEventSinkForTesting() const { return m_pEventSink.get(); }
+
+void CHtmlView::SetBrowserForTesting(IWebBrowser2* pBrowser)
+{
+    if (pBrowser)
+        pBrowser->AddRef();
+    m_pBrowser = ComPtr<IWebBrowser2>(pBrowser);
+}

@@ -55,6 +55,10 @@ public:
     // The DWebBrowserEvents2 sink the browser calls, so tests can deliver
     // events that the platform's engine would; no reference is added.
     IDispatch* GetEventSinkForTesting() const;
+    // Puts an object in the browser's place for the view's own calls to it
+    // (navigation, refresh, key translation), so tests can see what the
+    // browser is asked; the object keeps the browser itself if it needs it.
+    void SetBrowserForTesting(IWebBrowser2* pBrowser);
 
     // The browser's own child window id.
     static const UINT kBrowserChildId = 0xE900;

@@ -48,8 +48,14 @@ TEST_F(FontFallbackTest, AMissingFamilyFallsBackToTheGenericSansSerifFamily)
     EXPECT_EQ(12.0f, font->GetSize());
     EXPECT_EQ(Gdiplus::UnitPoint, font->GetUnit());
     EXPECT_EQ(Gdiplus::FontStyleRegular, font->GetStyle());
-    // The generic family is kept, not fetched anew.
-    EXPECT_EQ(generic, Gdiplus::FontFamily::GenericSansSerif());
+
+    // The generic family stays the library's: once the first font is gone,
+    // the next fallback still finds it whole.
+    font.reset();
+    std::unique_ptr<Gdiplus::Font> again(CreateFontWithFallback(L"No Such Family Anywhere", 9.0f));
+    ASSERT_NE(nullptr, again);
+    EXPECT_EQ(std::wstring(genericName), FamilyName(*again));
+    EXPECT_EQ(9.0f, again->GetSize());
 }
 
 TEST_F(FontFallbackTest, AnInstalledFamilyIsUsedAsNamed)

@@ -69,15 +69,6 @@ public:
 
 class TestGameDlg : public CGameDlg {
 public:
-    // The platform's browser here has no HTML engine: with no document
-    // loaded, its refresh does nothing, so the requests are counted.
-    int refreshes = 0;
-    void RefreshPage() override
-    {
-        ++refreshes;
-        CGameDlg::RefreshPage();
-    }
-
     using CGameDlg::m_nTitleHeight;
     using CGameDlg::m_rcClose;
     using CGameDlg::m_rcHide;
@@ -150,6 +141,7 @@ class GameWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &m_workAreaBefore, 0);
         ASSERT_TRUE(gdiplus.ok());
         // Wine here does not register its own fonts, so the generic
         // sans-serif family the caption falls back to has to be added.
@@ -167,6 +159,11 @@ protected:
         if (mainWnd.GetSafeHwnd())
             ::DestroyWindow(mainWnd.m_hWnd);
         app.m_pMainWnd = nullptr;
+
+        // The work area is the machine's: whatever a test set, it has put back.
+        RECT workArea{};
+        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+        EXPECT_TRUE(::EqualRect(&workArea, &m_workAreaBefore)) << "the work area was left changed";
     }
 
     // Shows the window at its arranged size and lets it paint its frame,
@@ -182,4 +179,34 @@ protected:
     CWinApp app;
     TrayMainWindow mainWnd;
     std::unique_ptr<TestGameDlg> dlg;
+
+private:
+    RECT m_workAreaBefore{};
+};
+
+// Sets the work area for a test and puts back the one it found.
+class ScopedWorkArea {
+public:
+    ScopedWorkArea() { m_saved = ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &m_before, 0) != FALSE; }
+    ~ScopedWorkArea()
+    {
+        if (m_saved)
+            ::SystemParametersInfoW(SPI_SETWORKAREA, 0, &m_before, 0);
+    }
+    ScopedWorkArea(const ScopedWorkArea&) = delete;
+    ScopedWorkArea& operator=(const ScopedWorkArea&) = delete;
+
+    ::testing::AssertionResult Set(int width, int height)
+    {
+        if (!m_saved)
+            return ::testing::AssertionFailure() << "the work area could not be read";
+        RECT work{0, 0, width, height};
+        if (!::SystemParametersInfoW(SPI_SETWORKAREA, 0, &work, 0))
+            return ::testing::AssertionFailure() << "the work area could not be set";
+        return ::testing::AssertionSuccess();
+    }
+
+private:
+    RECT m_before{};
+    bool m_saved = false;
 };

@@ -6,6 +6,7 @@
 #include "product/UiTexts.h"
 #include "support/BrowserEvents.h"
 #include "support/MessagePump.h"
+#include "support/RecordingBrowser.h"
 
 #include <exdisp.h>
 
@@ -26,12 +27,6 @@ RECT PageRectIn(HWND hDialog)
     RECT rect = WindowRectOf(::GetDlgItem(hDialog, IDC_GAME_PAGE));
     ::MapWindowPoints(nullptr, hDialog, reinterpret_cast<POINT*>(&rect), 2);
     return rect;
-}
-
-void SetWorkArea(int width, int height)
-{
-    RECT work{0, 0, width, height};
-    ASSERT_TRUE(::SystemParametersInfoW(SPI_SETWORKAREA, 0, &work, 0));
 }
 
 ::testing::AssertionResult SameRect(const RECT& actual, const RECT& expected)
@@ -58,9 +53,10 @@ TEST_F(GameWindowTest, FitsAndCentresTheWindowForTheWorkArea)
         {1366, 728, true, 1356, 660, {0, 20, 1366, 20 + 689}},
         {1280, 680, true, 1270, 651, {0, 0, 1280, 680}},
     };
+    ScopedWorkArea workArea;
     for (const WorkAreaCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.workWidth << " x " << c.workHeight);
-        SetWorkArea(c.workWidth, c.workHeight);
+        ASSERT_TRUE(workArea.Set(c.workWidth, c.workHeight));
         EXPECT_EQ(dlg->FitToWorkArea() != FALSE, c.changed);
         EXPECT_EQ(g_nPageWidth, c.pageWidth);
         EXPECT_EQ(g_nPageHeight, c.pageHeight);
@@ -72,13 +68,14 @@ TEST_F(GameWindowTest, FitsAndCentresTheWindowForTheWorkArea)
 
 TEST_F(GameWindowTest, TitleBarDoubleClickRefitsOnlyOnTheBackground)
 {
-    SetWorkArea(1280, 680);
+    ScopedWorkArea workArea;
+    ASSERT_TRUE(workArea.Set(1280, 680));
     dlg->FitToWorkArea();
     ShowArranged();
     ASSERT_TRUE(PumpUntil([&] { return dlg->m_rcTitleBar.right == 1280; }));
 
     // The screen grew; a double-click on a button is no re-fit.
-    SetWorkArea(1920, 1040);
+    ASSERT_TRUE(workArea.Set(1920, 1040));
     dlg->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(1250, 10));
     EXPECT_EQ(g_nPageWidth, 1270);
     EXPECT_TRUE(SameRect(WindowRectOf(dlg->m_hWnd), RECT{0, 0, 1280, 680}));
@@ -146,17 +143,19 @@ TEST_F(GameWindowTest, TabIsDroppedEnterAndEscapeGoStraightToTheirWindow)
     }
 }
 
-TEST_F(GameWindowTest, F5ReloadsTheGamePageOnlyOnKeyDown)
+TEST_F(GameWindowTest, F5ReloadsTheGamePageCompletelyOnlyOnKeyDown)
 {
     // Addressed to the page control, the keys pass it before the window.
     ShowArranged();
+    ComPtr<RecordingBrowser> browser = RecordingBrowser::InstallIn(dlg->m_browser);
+    ASSERT_TRUE(browser);
     ::PostMessageW(dlg->m_browser.m_hWnd, WM_KEYUP, VK_F5, 0xC03F0001);
     ::PostMessageW(dlg->m_browser.m_hWnd, WM_KEYDOWN, VK_F4, 0x003E0001);
     PumpPending();
-    EXPECT_EQ(dlg->refreshes, 0);
+    EXPECT_TRUE(browser->refreshLevels.empty());
     ::PostMessageW(dlg->m_browser.m_hWnd, WM_KEYDOWN, VK_F5, 0x003F0001);
     PumpPending();
-    EXPECT_EQ(dlg->refreshes, 1);
+    EXPECT_EQ(browser->refreshLevels, std::vector<int>{REFRESH_COMPLETELY});
 }
 
 TEST_F(GameWindowTest, CloseAndOkEndTheClient)
@@ -203,10 +202,76 @@ TEST_F(GameTitleTest, PageTitleBecomesCaptionAndTrayTip)
     ASSERT_TRUE(PumpUntil([&] { return dlg->GetWindowText() == title; }));
     EXPECT_EQ(dlg->m_strTitle, title);
 
+    // The window changed its own copy: the built-in title is as it was, and
+    // the next game window starts from it.
+    EXPECT_EQ(g_strGameTitle, L"Qelmarch");
+    {
+        TestGameDlg next;
+        ASSERT_TRUE(next.Create(IDD_GAME_DIALOG, &mainWnd));
+        EXPECT_EQ(next.GetWindowText(), L"Qelmarch");
+        ::DestroyWindow(next.m_hWnd);
+    }
+
     ASSERT_HRESULT_SUCCEEDED(FireTitleChange(sink, L""));
     EXPECT_EQ(TrayTip(), L"");
     ASSERT_TRUE(PumpUntil([&] { return dlg->GetWindowText().empty(); }));
     EXPECT_EQ(dlg->m_strTitle, L"");
+}
+
+// The caption's box on the title bar, pixel by pixel.
+const RECT kCaptionBox{25, 5, 25 + 300, 5 + 15};
+
+std::vector<uint32_t> CaptionPixels(const Surface& surface, int left, int top)
+{
+    std::vector<uint32_t> pixels;
+    for (int y = top; y < top + kCaptionBox.bottom - kCaptionBox.top; ++y)
+        for (int x = left; x < left + kCaptionBox.right - kCaptionBox.left; ++x)
+            pixels.push_back(surface.At(x, y));
+    return pixels;
+}
+
+// What the window shows there now.
+std::vector<uint32_t> ShownCaption(HWND hWnd)
+{
+    const int width = kCaptionBox.right - kCaptionBox.left;
+    const int height = kCaptionBox.bottom - kCaptionBox.top;
+    Surface shown(width, height);
+    HDC hWindowDC = ::GetWindowDC(hWnd);
+    ::BitBlt(shown.dc(), 0, 0, width, height, hWindowDC, kCaptionBox.left, kCaptionBox.top, SRCCOPY);
+    ::ReleaseDC(hWnd, hWindowDC);
+    return CaptionPixels(shown, 0, 0);
+}
+
+// What a whole frame paint of the window as it is now puts there.
+std::vector<uint32_t> PaintedCaption(CGameDlg& dlg)
+{
+    const RECT rc = WindowRectOf(dlg.m_hWnd);
+    Surface painted(rc.right - rc.left, rc.bottom - rc.top);
+    dlg.PaintFrame(painted.dc());
+    return CaptionPixels(painted, kCaptionBox.left, kCaptionBox.top);
+}
+
+TEST_F(GameTitleTest, NewTitleIsPaintedOnTheTitleBarEvenWhenItArrivesMinimised)
+{
+    ASSERT_TRUE(PumpUntil([&] { return ShownCaption(dlg->m_hWnd) == PaintedCaption(*dlg); }));
+    const std::vector<uint32_t> before = ShownCaption(dlg->m_hWnd);
+
+    ASSERT_HRESULT_SUCCEEDED(FireTitleChange(sink, L"Arena"));
+    ASSERT_TRUE(PumpUntil([&] { return dlg->GetWindowText() == L"Arena"; }));
+    const std::vector<uint32_t> arena = ShownCaption(dlg->m_hWnd);
+    EXPECT_NE(arena, before) << "the title bar still shows the old title";
+    EXPECT_EQ(arena, PaintedCaption(*dlg));
+
+    dlg->ShowWindow(SW_MINIMIZE);
+    ASSERT_TRUE(::IsIconic(dlg->m_hWnd));
+    ASSERT_HRESULT_SUCCEEDED(FireTitleChange(sink, L"Lobby"));
+    ASSERT_TRUE(PumpUntil([&] { return dlg->GetWindowText() == L"Lobby"; }));
+    dlg->ShowWindow(SW_RESTORE);
+    ASSERT_FALSE(::IsIconic(dlg->m_hWnd));
+    EXPECT_TRUE(PumpUntil([&] { return ShownCaption(dlg->m_hWnd) == PaintedCaption(*dlg); }));
+    const std::vector<uint32_t> lobby = ShownCaption(dlg->m_hWnd);
+    EXPECT_NE(lobby, arena) << "the title bar still shows the title from before it was minimised";
+    EXPECT_NE(lobby, before);
 }
 
 TEST_F(GameTitleTest, SeveralTitlesInARowEndWithTheLast)

@@ -5,6 +5,8 @@
 #include "product/SkinImages.h"
 #include "product/UiTexts.h"
 #include "support/MessagePump.h"
+#include "support/PointerGesture.h"
+#include "support/RecordingBrowser.h"
 
 #include <shlobj.h>
 
@@ -71,6 +73,45 @@ TEST_F(TitleBarButtonsTest, TooltipFollowsTheButtonUnderThePointer)
         PumpPending();
         EXPECT_EQ(dlg->m_toolTip.GetText(dlg.get()), move.tip);
         EXPECT_EQ(dlg->m_toolTip.GetToolCount(), 1);
+    }
+}
+
+RECT WindowRectOf(HWND hWnd)
+{
+    RECT rect{};
+    ::GetWindowRect(hWnd, &rect);
+    return rect;
+}
+
+TEST_F(TitleBarButtonsTest, DraggingTheTitleBarBackgroundMovesTheWindowAButtonDoesNot)
+{
+    struct Grab {
+        POINT at;  // in the window
+        bool moves;
+    };
+    // The background between the caption and the buttons; the hide button.
+    const Grab grabs[] = {{{600, 10}, true}, {{1360, 10}, false}};
+    for (const Grab& grab : grabs) {
+        SCOPED_TRACE(grab.at.x);
+        const RECT before = WindowRectOf(dlg->m_hWnd);
+        const POINT start{before.left + grab.at.x, before.top + grab.at.y};
+        ::SetForegroundWindow(dlg->m_hWnd);
+        ASSERT_TRUE(PumpUntil([&] { return ::WindowFromPoint(start) == dlg->m_hWnd; }));
+
+        // The move loop runs inside the press handler, while the gesture
+        // goes on.
+        PointerGesture drag;
+        drag.MoveTo({start.x + 10, start.y + 5}).Pause(100).MoveTo(start).Pause(200).Press().Pause(300);
+        drag.MoveTo({start.x - 20, start.y + 10}).Pause(100).MoveTo({start.x - 40, start.y + 30}).Pause(200).Release();
+        ASSERT_TRUE(drag.Start());
+        ASSERT_TRUE(PumpUntil([&] { return drag.Finished(); }, 5000));
+        ASSERT_TRUE(drag.Played());
+        PumpFor(200);
+
+        const RECT after = WindowRectOf(dlg->m_hWnd);
+        EXPECT_EQ(after.left, before.left - (grab.moves ? 40 : 0));
+        EXPECT_EQ(after.top, before.top + (grab.moves ? 30 : 0));
+        EXPECT_EQ(after.right - after.left, before.right - before.left);
     }
 }
 
@@ -225,12 +266,14 @@ TEST_F(TitleBarButtonsTest, SettingsMenuOpensUnderItsButtonAndCleansTheCache)
     }
 }
 
-TEST_F(TitleBarButtonsTest, SettingsMenuRefreshReloadsThePage)
+TEST_F(TitleBarButtonsTest, SettingsMenuRefreshReloadsThePageCompletely)
 {
+    ComPtr<RecordingBrowser> browser = RecordingBrowser::InstallIn(dlg->m_browser);
+    ASSERT_TRUE(browser);
     MenuDriver driver({VK_DOWN, VK_RETURN});
     Release(1320, 10);
     ASSERT_TRUE(driver.seen);
-    EXPECT_EQ(dlg->refreshes, 1);
+    EXPECT_EQ(browser->refreshLevels, std::vector<int>{REFRESH_COMPLETELY});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "login/OPLoginDlg.h"
 #include "login/OPStdDlg.h"
 #include "resource.h"
+#include "support/BrowserEvents.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MessagePump.h"
 
@@ -56,6 +57,22 @@ protected:
         login->GetLoginPageDlg()->m_browser.Navigate2(url);
     }
 
+    // The page reports a finished document, as the engine would once the
+    // portal's page has loaded (the engine here loads none by itself).
+    void PageCompletes()
+    {
+        CLoginHtmlCtrl& page = login->GetLoginPageDlg()->m_browser;
+        ASSERT_HRESULT_SUCCEEDED(
+            FireDocumentComplete(page.GetEventSinkForTesting(), page.GetBrowser(), server.Url(L"/micro/?v=1&appid=5")));
+    }
+
+    // The page control's own style: IsWindowVisible of a child says nothing
+    // while its dialog is hidden.
+    bool PageControlHasVisibleStyle() const
+    {
+        return (login->GetLoginPageDlg()->m_browser.GetStyle() & WS_VISIBLE) != 0;
+    }
+
     LoopbackHttpServer server;
     LoopbackPortalApp* app = nullptr;
     COPLoginDlg* login = nullptr;
@@ -63,6 +80,12 @@ protected:
 
 TEST_F(HandoverRoadTest, MarkedNavigationOpensTheGameWindowOnTheLowerCasedAddress)
 {
+    // The player logs in on the revealed page.
+    COPStdDlg* companion = login->GetLoginPageDlg();
+    PageCompletes();
+    ASSERT_TRUE(PumpUntil([&] { return companion->IsWindowVisible() != FALSE; }, 3000));
+    ASSERT_TRUE(PageControlHasVisibleStyle());
+
     const std::wstring game = server.Url(L"/Game/Play?Server=North-3&opClient=1&Token=XyZ");
     PageNavigatesTo(game);
     ASSERT_TRUE(PumpUntil([&] { return login->m_pGameDlg && login->m_pGameDlg->IsWindowVisible(); }));
@@ -70,8 +93,8 @@ TEST_F(HandoverRoadTest, MarkedNavigationOpensTheGameWindowOnTheLowerCasedAddres
 
     EXPECT_TRUE(login->m_bLoggedIn);
     EXPECT_FALSE(login->IsWindowVisible());
-    EXPECT_FALSE(login->GetLoginPageDlg()->IsWindowVisible());
-    EXPECT_FALSE(::IsWindowVisible(login->GetLoginPageDlg()->m_browser.m_hWnd));
+    EXPECT_FALSE(companion->IsWindowVisible());
+    EXPECT_FALSE(PageControlHasVisibleStyle());
 
     EXPECT_EQ(::GetWindow(gameDlg->m_hWnd, GW_OWNER), login->m_hWnd);
     EXPECT_TRUE(gameDlg->GetExStyle() & WS_EX_APPWINDOW);
@@ -87,6 +110,14 @@ TEST_F(HandoverRoadTest, MarkedNavigationOpensTheGameWindowOnTheLowerCasedAddres
 
     ASSERT_TRUE(PumpUntil([&] { return server.Saw("/game/play?server=north-3&opclient=1&token=xyz "); }));
     EXPECT_FALSE(server.Saw("/Game/Play"));
+
+    // The login page may go on running: a document it completes now brings
+    // the companion back a second later, but the page in it stays hidden.
+    PageCompletes();
+    EXPECT_TRUE(PumpUntil([&] { return companion->IsWindowVisible() != FALSE; }, 3000));
+    EXPECT_FALSE(PageControlHasVisibleStyle());
+    EXPECT_FALSE(login->IsWindowVisible());
+    EXPECT_TRUE(gameDlg->IsWindowVisible());
 }
 
 TEST_F(HandoverRoadTest, SecondHandoverOpensASecondWindowAndTheToggleFollowsTheNewest)

@@ -2,6 +2,7 @@
 // the keys and close requests that must not close it, and the reveal of the
 // login page after it has loaded.
 #include "LoginWindowTesting.h"
+#include "support/PointerGesture.h"
 
 #include <vector>
 
@@ -20,16 +21,6 @@ void SendKeys(std::vector<std::pair<WORD, bool>> keys)
     ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-void ClickAt(POINT ptScreen)
-{
-    ::SetCursorPos(ptScreen.x, ptScreen.y);
-    INPUT inputs[2] = {};
-    inputs[0].type = inputs[1].type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    ::SendInput(2, inputs, sizeof(INPUT));
-}
-
 TEST_F(LoginWindowTest, PortalButtonsHandTheirAddressesToTheShell)
 {
     CreateLoginWindow();
@@ -45,16 +36,36 @@ TEST_F(LoginWindowTest, PortalButtonsHandTheirAddressesToTheShell)
                                          L"http://portal.test/billing/?project=5", L"http://site.test/"}),
               dlg->opened);
 
-    // A real click on the official-site button, at its place in the skin.
-    dlg->opened.clear();
+    // Real clicks on the official-site button, at its place in the skin:
+    // before the login page is revealed, and after, when the companion
+    // covers the whole window and the click has to pass through its key.
     dlg->ShowWindow(SW_SHOW);
     PumpPending();
-    POINT ptButton{830 + 58, 180 + 20};
-    dlg->ClientToScreen(&ptButton);
-    ClickAt(ptButton);
-    EXPECT_TRUE(PumpUntil([&] { return !dlg->opened.empty(); }, 3000));
-    EXPECT_EQ((std::vector<std::wstring>{L"http://site.test/"}), dlg->opened);
-    EXPECT_TRUE(dlg->IsWindowVisible());
+    CWnd* companion = dlg->Companion();
+    for (const bool pageShown : {false, true}) {
+        SCOPED_TRACE(pageShown ? "login page shown" : "login page not yet shown");
+        if (pageShown) {
+            dlg->SendMessage(WM_LOGIN_PAGE_LOADED);
+            ASSERT_TRUE(PumpUntil([&] { return companion->IsWindowVisible() != FALSE; }, 3000));
+            RECT rcCompanion{};
+            companion->GetWindowRect(&rcCompanion);
+            RECT rcLogin{};
+            dlg->GetWindowRect(&rcLogin);
+            ASSERT_TRUE(::EqualRect(&rcCompanion, &rcLogin));
+            PumpFor(100);
+        }
+        dlg->opened.clear();
+        POINT ptButton{830 + 58, 180 + 20};
+        dlg->ClientToScreen(&ptButton);
+        // From a little way off, so the pointer really enters the button.
+        PointerGesture click;
+        click.MoveTo({ptButton.x - 40, ptButton.y + 40}).Pause(100).MoveTo(ptButton).Pause(100).Press().Release();
+        ASSERT_TRUE(click.Start());
+        EXPECT_TRUE(PumpUntil([&] { return click.Finished() && !dlg->opened.empty(); }, 5000));
+        ASSERT_TRUE(click.Played());
+        EXPECT_EQ((std::vector<std::wstring>{L"http://site.test/"}), dlg->opened);
+        EXPECT_TRUE(dlg->IsWindowVisible());
+    }
 }
 
 TEST_F(LoginWindowTest, PortalButtonWithoutAddressDoesNothing)

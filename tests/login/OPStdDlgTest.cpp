@@ -5,6 +5,7 @@
 #include "login/OPStdDlg.h"
 #include "resource.h"
 #include "support/MessagePump.h"
+#include "support/RecordingBrowser.h"
 
 #include <gtest/gtest.h>
 
@@ -97,11 +98,31 @@ TEST_F(OPStdDlgTest, RightButtonIsSwallowedAndEnterGoesToThePage)
     ::PostMessageW(child.m_hWnd, WM_KEYDOWN, VK_RETURN, 0x001C0001);
     ASSERT_TRUE(PumpUntil([&] { return child.Saw(WM_CHAR, L'\r'); }));
     EXPECT_TRUE(child.Saw(WM_KEYDOWN, VK_RETURN));
+}
 
-    MSG enter{child.m_hWnd, WM_KEYDOWN, VK_RETURN, 0x001C0001, 0, {0, 0}};
-    EXPECT_TRUE(dialog->PreTranslateMessage(&enter));
-    MSG right{child.m_hWnd, WM_RBUTTONDOWN, MK_RBUTTON, 0, 0, {0, 0}};
-    EXPECT_TRUE(dialog->PreTranslateMessage(&right));
+TEST_F(OPStdDlgTest, KeysInThePageAreOfferedToTheBrowserFirst)
+{
+    ComPtr<RecordingBrowser> browser = RecordingBrowser::InstallIn(dialog->m_browser);
+    ASSERT_TRUE(browser);
+    // The browser's own window, where the page's focused element takes keys.
+    const HWND hPage = ::GetDlgItem(dialog->m_browser.m_hWnd, CHtmlView::kBrowserChildId);
+    ASSERT_NE(hPage, nullptr);
+
+    // Tab and Backspace would otherwise be the dialog manager's; the letters
+    // are the clipboard keys (Ctrl's state is read from the keyboard, not
+    // carried by the message).
+    const std::vector<WPARAM> keys = {VK_TAB, VK_BACK, 'C', 'V', 'X', 'A'};
+    for (WPARAM key : keys)
+        ::PostMessageW(hPage, WM_KEYDOWN, key, 0x00000001);
+    auto offeredKeyDowns = [&] {
+        std::vector<WPARAM> offered;
+        for (const MSG& msg : browser->offeredKeys)
+            if (msg.message == WM_KEYDOWN && msg.hwnd == hPage)
+                offered.push_back(msg.wParam);
+        return offered;
+    };
+    EXPECT_TRUE(PumpUntil([&] { return offeredKeyDowns().size() >= keys.size(); }, 2000));
+    EXPECT_EQ(offeredKeyDowns(), keys);
 }
 
 TEST_F(OPStdDlgTest, EscapeAndOkCloseNothing)

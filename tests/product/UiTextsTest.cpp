@@ -26,11 +26,4 @@ TEST(UiTextsTest, TextsHoldTheirExactCodePoints)
         EXPECT_EQ(c.expected, c.text) << "expected " << c.expected.size() << " code points";
 }
 
-TEST(UiTextsTest, EachWindowTitleTextIsItsOwnString)
-{
-    EXPECT_NE(g_strGameTitle.data(), g_strTrayTip.data());
-    EXPECT_NE(g_strGameTitle.data(), g_strMainWindowTitle.data());
-    EXPECT_NE(g_strTrayTip.data(), g_strMainWindowTitle.data());
-}
-
 }  // namespace

@@ -2,12 +2,11 @@
 // render requests, drag and the cost of rendering over time.
 #include "TranslucentTesting.h"
 #include "support/MessagePump.h"
+#include "support/PointerGesture.h"
 
 #include <psapi.h>
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 namespace {
 
@@ -398,66 +397,67 @@ TEST_F(TranslucentDialogTest, LeftButtonStartsTheSystemMoveBeforeDefaultProcessi
     }
 }
 
-void SendButton(DWORD flags)
-{
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    ::SendInput(1, &input, sizeof(input));
-}
-
-bool CursorAt(POINT pt)
-{
-    POINT now{};
-    return ::GetCursorPos(&now) && now.x == pt.x && now.y == pt.y;
-}
-
-TEST_F(TranslucentDialogTest, DraggingTheBackgroundMovesDialogAndCompanion)
+// Drags the background of a dialog with a companion by (40, 30) with the
+// real pointer; a shown companion covers the dialog, and the press has to
+// pass through its colour key to reach the background below.
+void DragTheBackground(bool companionShown)
 {
     TestDialogOptions options;
     options.withCompanion = true;
     options.interceptMoveCommand = false;
     TestTranslucentDialog dlg(SolidBitmap(160, 120, 0xFF806040), options);
     ASSERT_TRUE(dlg.Create());
-    // Nothing but the background under the pointer: the template's controls stay out of the way.
-    ::EnumChildWindows(
-        dlg.m_hWnd, [](HWND hChild, LPARAM) { return ::ShowWindow(hChild, SW_HIDE), TRUE; }, 0);
+    CStandardDialog* companion = dlg.Companion();
+    // Nothing but the background under the pointer: the templates' controls stay out of the way.
+    for (HWND hParent : {dlg.m_hWnd, companion->m_hWnd})
+        ::EnumChildWindows(
+            hParent, [](HWND hChild, LPARAM) { return ::ShowWindow(hChild, SW_HIDE), TRUE; }, 0);
     dlg.MoveWindow(200, 150, 160, 120);
     dlg.ShowWindow(SW_SHOW);
     ::SetForegroundWindow(dlg.m_hWnd);
+    if (companionShown) {
+        companion->ShowWindow(SW_SHOW);
+        ASSERT_EQ(200, WindowRect(companion->m_hWnd).left);
+        ASSERT_EQ(150, WindowRect(companion->m_hWnd).top);
+    }
 
+    // Where the platform's hit test does not look at the key (Wine's does
+    // not; its pointer does), the companion is the window there.
     const POINT grab{280, 210};
-    ::SetCursorPos(grab.x, grab.y);
-    ASSERT_TRUE(PumpUntil([&] { return CursorAt(grab) && ::WindowFromPoint(grab) == dlg.m_hWnd; }));
+    const HWND hCovering = companionShown ? companion->m_hWnd : dlg.m_hWnd;
+    ASSERT_TRUE(PumpUntil([&] {
+        const HWND hAtGrab = ::WindowFromPoint(grab);
+        return hAtGrab == dlg.m_hWnd || hAtGrab == hCovering;
+    }));
     PumpFor(100);
 
-    // The move loop runs inside the press handler, so the rest of the
-    // gesture has to come from elsewhere.
-    std::atomic<bool> released{false};
-    std::thread gesture([&released] {
-        ::Sleep(300);
-        ::SetCursorPos(300, 220);
-        ::Sleep(100);
-        ::SetCursorPos(320, 240);
-        ::Sleep(200);
-        SendButton(MOUSEEVENTF_LEFTUP);
-        released = true;
-    });
-    SendButton(MOUSEEVENTF_LEFTDOWN);
-    const bool moved = PumpUntil([&] { return released && WindowRect(dlg.m_hWnd).left == 240; }, 5000);
-    gesture.join();
+    // The move loop runs inside the press handler, while the gesture goes on.
+    PointerGesture drag;
+    drag.MoveTo({grab.x - 30, grab.y + 20}).Pause(100).MoveTo(grab).Pause(200).Press().Pause(300);
+    drag.MoveTo({300, 220}).Pause(100).MoveTo({320, 240}).Pause(200).Release();
+    ASSERT_TRUE(drag.Start());
+    const bool moved = PumpUntil([&] { return drag.Finished() && WindowRect(dlg.m_hWnd).left == 240; }, 5000);
     PumpFor(100);
 
+    ASSERT_TRUE(drag.Played());
     EXPECT_TRUE(moved) << testing::PrintToString(dlg.events);
     const RECT rc = WindowRect(dlg.m_hWnd);
     EXPECT_EQ(240, rc.left);
     EXPECT_EQ(180, rc.top);
-    EXPECT_EQ(240, WindowRect(dlg.Companion()->m_hWnd).left);
-    EXPECT_EQ(180, WindowRect(dlg.Companion()->m_hWnd).top);
+    EXPECT_EQ(240, WindowRect(companion->m_hWnd).left);
+    EXPECT_EQ(180, WindowRect(companion->m_hWnd).top);
     // The default press handling ran once the drag was over.
     ASSERT_GE(dlg.events.size(), 3u);
     EXPECT_EQ("move-command", dlg.events[dlg.events.size() - 2]);
     EXPECT_EQ("lbuttondown-done", dlg.events.back());
+}
+
+TEST_F(TranslucentDialogTest, DraggingTheBackgroundMovesDialogAndCompanion)
+{
+    for (const bool companionShown : {false, true}) {
+        SCOPED_TRACE(companionShown ? "companion shown" : "companion hidden");
+        DragTheBackground(companionShown);
+    }
 }
 
 struct ProcessUsage {
