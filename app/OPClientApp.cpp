@@ -4,6 +4,7 @@
 #include "product/SkinImages.h"
 #include "product/UiTexts.h"
 #include "login/OPLoginDlg.h"
+#include "game/GameDlg.h"
 #include "login/OPStdDlg.h"
 #include "resource.h"
 
@@ -35,6 +36,7 @@ BOOL COPClientApp::InitInstance()
 
     Gdiplus::Bitmap* skin = CreateLoginSkin();
     m_pLoginDlg = new COPLoginDlg(skin);
+    m_pLoginDlg->SetGameWindowOpener(&CGameDlg::Open);
     m_pMainWnd = m_pLoginDlg;
     // Without its main window the client could never be seen or closed: a
     // message loop with no window would only leave a stray process behind.

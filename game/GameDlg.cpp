@@ -125,6 +125,19 @@ CGameDlg::CGameDlg()
 
 CGameDlg::~CGameDlg() = default;
 
+CGameDlg* CGameDlg::Open(CWnd& owner, ITrayTipOwner& trayTipOwner, const std::wstring& address)
+{
+    auto* pGameDlg = new CGameDlg();
+    pGameDlg->SetTrayTipOwner(&trayTipOwner);
+    pGameDlg->Create(IDD_GAME_DIALOG, &owner);
+    pGameDlg->FitToWorkArea();
+    pGameDlg->ArrangeWindow();
+    pGameDlg->ModifyStyleEx(0, WS_EX_APPWINDOW, 0);
+    pGameDlg->m_browser.Navigate2(address, 0, nullptr, nullptr, nullptr, 0);
+    pGameDlg->ShowWindow(SW_SHOW);
+    return pGameDlg;
+}
+
 BOOL CGameDlg::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
@@ -278,20 +291,20 @@ LRESULT CGameDlg::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return result;
 }
 
+// Closing the game window ends the client: the window it was created for
+// (the login window) goes, and every window it owns with it.
 void CGameDlg::OnClose()
 {
     Default();
-    CWinApp* pThread = AfxGetThread();
-    if (CWnd* pMainWnd = pThread ? pThread->GetMainWnd() : nullptr)
-        pMainWnd->DestroyWindow();
+    if (CWnd* pOwner = GetParentWnd())
+        pOwner->DestroyWindow();
 }
 
 void CGameDlg::OnOkCommand()
 {
     CDialogEx::OnOK();
-    CWinApp* pThread = AfxGetThread();
-    if (CWnd* pMainWnd = pThread ? pThread->GetMainWnd() : nullptr)
-        pMainWnd->DestroyWindow();
+    if (CWnd* pOwner = GetParentWnd())
+        pOwner->DestroyWindow();
 }
 
 LRESULT CGameDlg::OnGameTitle(WPARAM wParam, LPARAM)
@@ -588,12 +601,11 @@ void CGameDlg::OnLButtonUp(UINT, POINT point)
     case kSettings:
         ShowSettingsMenu();
         break;
-    case kHide: {
-        CWinApp* pThread = AfxGetThread();
-        if (CWnd* pMainWnd = pThread ? pThread->GetMainWnd() : nullptr)
-            pMainWnd->SendMessage(WM_TOGGLE_SHOW, 0, 0);
+    case kHide:
+        // The owner keeps the client's show/hide state.
+        if (CWnd* pOwner = GetParentWnd())
+            pOwner->SendMessage(WM_TOGGLE_SHOW, 0, 0);
         break;
-    }
     default:
         break;
     }

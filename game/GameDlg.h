@@ -30,6 +30,15 @@ public:
     CGameDlg();
     ~CGameDlg() override;
 
+    // The game window of a hand-over: created for pOwner (whose object ends
+    // the client and hides and shows it), fitted to the work area and centred,
+    // with a taskbar button of its own although its owner is hidden, its page
+    // sent to the address, its titles shown in trayTipOwner's tray tip, and
+    // shown. Like its owner, the object lives until the process ends.
+    static CGameDlg* Open(CWnd& owner, ITrayTipOwner& trayTipOwner, const std::wstring& address);
+    // Whose tray icon the game page's titles go to.
+    void SetTrayTipOwner(ITrayTipOwner* pOwner) { m_browser.SetTrayTipOwner(pOwner); }
+
     BOOL PreTranslateMessage(MSG* pMsg) override;
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnInitDialog() override;

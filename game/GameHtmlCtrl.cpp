@@ -1,8 +1,6 @@
 #include "game/GameHtmlCtrl.h"
 
 #include "product/UserMessages.h"
-#include "framework/WinApp.h"
-#include "product/TrayTipOwner.h"
 
 #include <memory>
 #include <new>
@@ -31,10 +29,8 @@ void CGameHtmlCtrl::OnTitleChange(LPCWSTR lpszText)
     if (title && hParent && ::PostMessageW(hParent, WM_GAME_TITLE, reinterpret_cast<WPARAM>(title.get()), 0))
         title.release();
 
-    CWinApp* pThread = AfxGetThread();
-    CWnd* pMainWnd = pThread ? pThread->GetMainWnd() : nullptr;
-    if (auto* pOwner = dynamic_cast<ITrayTipOwner*>(pMainWnd)) {
-        NOTIFYICONDATAW& record = pOwner->TrayIconRecord();
+    if (m_pTrayTipOwner) {
+        NOTIFYICONDATAW& record = m_pTrayTipOwner->TrayIconRecord();
         ::lstrcpynW(record.szTip, text, kTrayTipCopyLimit);
         ::Shell_NotifyIconW(NIM_MODIFY, &record);
     }

@@ -2,7 +2,6 @@
 
 #include "product/UiTexts.h"
 #include "product/UserMessages.h"
-#include "framework/WinApp.h"
 
 #include <climits>
 #include <memory>
@@ -26,13 +25,6 @@ void LowerCaseInPlace(std::wstring& text)
     ::CharLowerBuffW(&text[0], static_cast<DWORD>(text.size()));
 }
 
-HWND MainWindow()
-{
-    CWinApp* pThread = AfxGetThread();
-    CWnd* pMainWnd = pThread ? pThread->GetMainWnd() : nullptr;
-    return pMainWnd ? pMainWnd->GetSafeHwnd() : nullptr;
-}
-
 }  // namespace
 
 void CLoginHtmlCtrl::OnBeforeNavigate2(LPCWSTR lpszURL, DWORD nFlags, LPCWSTR lpszTargetFrameName,
@@ -47,8 +39,8 @@ void CLoginHtmlCtrl::OnBeforeNavigate2(LPCWSTR lpszURL, DWORD nFlags, LPCWSTR lp
             // A null window would post to this thread's queue instead, where
             // nobody takes the string; that counts as a failed post too.
             auto payload = std::make_unique<std::wstring>(std::move(address));
-            const HWND hMainWnd = MainWindow();
-            if (hMainWnd && ::PostMessageW(hMainWnd, WM_GAME_HANDOVER, reinterpret_cast<WPARAM>(payload.get()), 0))
+            if (m_hReportWnd &&
+                ::PostMessageW(m_hReportWnd, WM_GAME_HANDOVER, reinterpret_cast<WPARAM>(payload.get()), 0))
                 payload.release();
             return;
         }
@@ -59,6 +51,6 @@ void CLoginHtmlCtrl::OnBeforeNavigate2(LPCWSTR lpszURL, DWORD nFlags, LPCWSTR lp
 void CLoginHtmlCtrl::OnDocumentComplete(LPCWSTR lpszURL)
 {
     CHtmlCtrl::OnDocumentComplete(lpszURL);
-    if (const HWND hMainWnd = MainWindow())
-        ::PostMessageW(hMainWnd, WM_LOGIN_PAGE_LOADED, 0, 0);
+    if (m_hReportWnd)
+        ::PostMessageW(m_hReportWnd, WM_LOGIN_PAGE_LOADED, 0, 0);
 }

@@ -1,15 +1,22 @@
-// The login page. It reports every completed document to the main window and
-// turns the portal's navigation to the game address into the hand-over.
+// The login page. It reports every completed document to the window it is
+// given and turns the portal's navigation to the game address into the
+// hand-over, reported to the same window.
 #pragma once
 
 #include "web/HtmlCtrl.h"
 
 class CLoginHtmlCtrl : public CHtmlCtrl {
 public:
+    // Where WM_LOGIN_PAGE_LOADED and WM_GAME_HANDOVER go; none until set.
+    void SetReportWindow(HWND hWnd) { m_hReportWnd = hWnd; }
+
     // A navigation of the page or of any frame whose address, lower-cased,
-    // contains the hand-over marker is cancelled and posted to the main
+    // contains the hand-over marker is cancelled and posted to the report
     // window as WM_GAME_HANDOVER with that lower-cased address.
     void OnBeforeNavigate2(LPCWSTR lpszURL, DWORD nFlags, LPCWSTR lpszTargetFrameName,
                            const std::vector<BYTE>& baPostedData, LPCWSTR lpszHeaders, BOOL* pbCancel) override;
     void OnDocumentComplete(LPCWSTR lpszURL) override;
+
+private:
+    HWND m_hReportWnd = nullptr;
 };

@@ -5,7 +5,6 @@
 #include "product/UserMessages.h"
 #include "framework/DataExchange.h"
 #include "framework/Menu.h"
-#include "game/GameDlg.h"
 #include "login/OPStdDlg.h"
 #include "resource.h"
 
@@ -261,13 +260,8 @@ LRESULT COPLoginDlg::OnGameHandover(WPARAM wParam, LPARAM)
     }
 
     // Game windows live until the process ends, like the login window.
-    m_pGameDlg = new CGameDlg();
-    m_pGameDlg->Create(IDD_GAME_DIALOG, this);
-    m_pGameDlg->FitToWorkArea();
-    m_pGameDlg->ArrangeWindow();
-    m_pGameDlg->ModifyStyleEx(0, WS_EX_APPWINDOW, 0);
-    m_pGameDlg->m_browser.Navigate2(address ? *address : std::wstring(), 0, nullptr, nullptr, nullptr, 0);
-    m_pGameDlg->ShowWindow(SW_SHOW);
+    if (m_openGameWindow)
+        m_pGameDlg = m_openGameWindow(*this, *this, address ? *address : std::wstring());
     return 0;
 }
 

@@ -11,16 +11,22 @@
 
 #include <shellapi.h>
 
+#include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
 
-class CGameDlg;
 class COPStdDlg;
 
 class COPLoginDlg : public CTranslucentDialog, public ITrayTipOwner {
 public:
     static constexpr int kButtonCount = 6;
+
+    // Opens the game window of a hand-over, owned by the login window, on the
+    // intercepted address, with its titles going to the tray icon's tip.
+    using GameWindowOpener =
+        std::function<CWnd*(CWnd& owner, ITrayTipOwner& trayTipOwner, const std::wstring& address)>;
 
     // Takes ownership of the skin, which becomes the window's picture.
     explicit COPLoginDlg(Gdiplus::Bitmap* pSkin);
@@ -40,6 +46,8 @@ public:
     void SetForumUrl(const std::wstring& url) { m_strForumUrl = url; }
     void SetRechargeUrl(const std::wstring& url) { m_strRechargeUrl = url; }
     void SetServiceUrl(const std::wstring& url) { m_strServiceUrl = url; }
+    // Without an opener a hand-over only steps the login window aside.
+    void SetGameWindowOpener(GameWindowOpener opener) { m_openGameWindow = std::move(opener); }
 
     NOTIFYICONDATAW& TrayIconRecord() override { return m_nid; }
 
@@ -64,7 +72,8 @@ public:
     LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
     void OnTrayToggle();
 
-    CGameDlg* m_pGameDlg;
+    // The newest game window.
+    CWnd* m_pGameDlg;
     HICON m_hIcon;
     UINT m_nFrame;
     std::vector<std::unique_ptr<Gdiplus::Bitmap>> m_frames;
@@ -92,4 +101,5 @@ private:
 
     // The shell broadcasts this when the taskbar is (re)created.
     UINT m_uTaskbarCreatedMsg;
+    GameWindowOpener m_openGameWindow;
 };

@@ -14,6 +14,8 @@ COPStdDlg::~COPStdDlg()
 BOOL COPStdDlg::OnInitDialog()
 {
     CStandardDialog::OnInitDialog();
+    // The page reports to the window this dialog lies over, the login window.
+    m_browser.SetReportWindow(GetParentWnd() ? GetParentWnd()->GetSafeHwnd() : nullptr);
     return TRUE;
 }
 

@@ -221,6 +221,7 @@ TEST_F(BadPictureTest, AGameWindowWithoutFramePicturesDrawsOnlyItsIconAndCaption
     ASSERT_TRUE(mainWnd.Create());
     app.m_pMainWnd = &mainWnd;
     auto game = std::make_unique<EmptyFramedGameDlg>();
+    game->SetTrayTipOwner(&mainWnd);
     ASSERT_TRUE(game->Create(IDD_GAME_DIALOG, &mainWnd));
     game->LosePictures();
     game->FitToWorkArea();
@@ -257,6 +258,7 @@ protected:
         ASSERT_TRUE(receiver.Create());
         app.m_pMainWnd = &receiver;
         ASSERT_TRUE(page.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 400, 300}, &receiver, 1009));
+        page.SetReportWindow(receiver.m_hWnd);
         sink = page.GetEventSinkForTesting();
         ASSERT_NE(nullptr, sink);
     }
@@ -318,7 +320,8 @@ protected:
         ASSERT_TRUE(mainWnd.Create());
         app.m_pMainWnd = &mainWnd;
         game = std::make_unique<EmptyFramedGameDlg>();
-        ASSERT_TRUE(game->Create(IDD_GAME_DIALOG, &mainWnd));
+        game->SetTrayTipOwner(&mainWnd);
+    ASSERT_TRUE(game->Create(IDD_GAME_DIALOG, &mainWnd));
         game->ArrangeWindow();
         game->ShowWindow(SW_SHOW);
         sink = game->m_browser.GetEventSinkForTesting();
@@ -406,6 +409,7 @@ TEST_F(GonePayloadTest, ATitleQueuedForAGameWindowThatIsDestroyedIsFreedByTheWin
     std::vector<std::unique_ptr<CGameDlg>> games;
     auto create = [&] {
         games.push_back(std::make_unique<CGameDlg>());
+        games.back()->SetTrayTipOwner(&mainWnd);
         EXPECT_TRUE(games.back()->Create(IDD_GAME_DIALOG, &mainWnd));
         return games.back().get();
     };

@@ -149,6 +149,7 @@ protected:
         ASSERT_TRUE(mainWnd.Create());
         app.m_pMainWnd = &mainWnd;
         dlg = std::make_unique<TestGameDlg>();
+        dlg->SetTrayTipOwner(&mainWnd);
         ASSERT_TRUE(dlg->Create(IDD_GAME_DIALOG, &mainWnd));
     }
     void TearDown() override

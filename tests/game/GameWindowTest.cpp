@@ -166,6 +166,7 @@ TEST_F(GameWindowTest, CloseAndOkEndTheClient)
             ASSERT_TRUE(mainWnd.Create());
             app.m_pMainWnd = &mainWnd;
             dlg = std::make_unique<TestGameDlg>();
+            dlg->SetTrayTipOwner(&mainWnd);
             ASSERT_TRUE(dlg->Create(IDD_GAME_DIALOG, &mainWnd));
         }
         const HWND hGame = dlg->m_hWnd;
@@ -286,13 +287,11 @@ TEST_F(GameTitleTest, SeveralTitlesInARowEndWithTheLast)
 
 TEST_F(GameTitleTest, TitlesStillReachTheCaptionWithoutATrayOwner)
 {
-    CWnd plainMain;
-    ASSERT_TRUE(plainMain.CreateEx(0, L"STATIC", L"", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0));
-    app.m_pMainWnd = &plainMain;
+    dlg->SetTrayTipOwner(nullptr);
     ASSERT_HRESULT_SUCCEEDED(FireTitleChange(sink, L"Arena"));
     EXPECT_TRUE(PumpUntil([&] { return dlg->GetWindowText() == L"Arena"; }));
     EXPECT_EQ(TrayTip(), L"Qelmarch");
-    app.m_pMainWnd = &mainWnd;
+    dlg->SetTrayTipOwner(&mainWnd);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(HandoverRoadTest, MarkedNavigationOpensTheGameWindowOnTheLowerCasedAddres
     const std::wstring game = server.Url(L"/Game/Play?Server=North-3&opClient=1&Token=XyZ");
     PageNavigatesTo(game);
     ASSERT_TRUE(PumpUntil([&] { return login->m_pGameDlg && login->m_pGameDlg->IsWindowVisible(); }));
-    CGameDlg* gameDlg = login->m_pGameDlg;
+    auto* gameDlg = static_cast<CGameDlg*>(login->m_pGameDlg);
 
     EXPECT_TRUE(login->m_bLoggedIn);
     EXPECT_FALSE(login->IsWindowVisible());
@@ -124,13 +124,13 @@ TEST_F(HandoverRoadTest, SecondHandoverOpensASecondWindowAndTheToggleFollowsTheN
 {
     PageNavigatesTo(server.Url(L"/game/?opclient=1&round=1"));
     ASSERT_TRUE(PumpUntil([&] { return login->m_pGameDlg && login->m_pGameDlg->IsWindowVisible(); }));
-    CGameDlg* first = login->m_pGameDlg;
+    CWnd* first = login->m_pGameDlg;
 
     // A second hand-over, as a second marked navigation would post it.
     ::PostMessageW(login->m_hWnd, WM_GAME_HANDOVER,
                    reinterpret_cast<WPARAM>(new std::wstring(server.Url(L"/game/?opclient=1&round=2"))), 0);
     ASSERT_TRUE(PumpUntil([&] { return login->m_pGameDlg != first && login->m_pGameDlg->IsWindowVisible(); }));
-    CGameDlg* second = login->m_pGameDlg;
+    CWnd* second = login->m_pGameDlg;
     EXPECT_TRUE(first->IsWindowVisible());
     ASSERT_TRUE(PumpUntil([&] { return server.Saw("&round=2 "); }));
 

@@ -26,6 +26,7 @@ protected:
         ASSERT_TRUE(mainWindow.Create());
         app.m_pMainWnd = &mainWindow;
         ASSERT_TRUE(page.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 500, 400}, &mainWindow, 1009));
+        page.SetReportWindow(mainWindow.m_hWnd);
     }
     void TearDown() override { app.m_pMainWnd = nullptr; }
 
@@ -173,9 +174,9 @@ TEST_F(LoginHtmlCtrlTest, PayloadIsFreedWhenItCannotBePosted)
     PumpPending();
     ASSERT_EQ(mainWindow.handovers.size(), 1u);
 
-    // No main window: posting to no window would land in this thread's
-    // queue, where nobody frees the string.
-    app.m_pMainWnd = nullptr;
+    // No window to report to: posting to no window would land in this
+    // thread's queue, where nobody frees the string.
+    page.SetReportWindow(nullptr);
     {
         AllocationCounter counter;
         EXPECT_TRUE(Intercepts(address));
@@ -184,18 +185,18 @@ TEST_F(LoginHtmlCtrlTest, PayloadIsFreedWhenItCannotBePosted)
     MSG msg;
     EXPECT_FALSE(::PeekMessageW(&msg, reinterpret_cast<HWND>(-1), WM_GAME_HANDOVER, WM_GAME_HANDOVER, PM_REMOVE));
 
-    // A main window object whose window is already gone.
+    // A report window that is already gone.
     CWnd gone;
     ASSERT_TRUE(gone.Attach(::CreateWindowExW(0, L"STATIC", L"gone", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
                                               nullptr, nullptr)));
     ::DestroyWindow(gone.m_hWnd);
-    app.m_pMainWnd = &gone;
+    page.SetReportWindow(gone.m_hWnd);
     {
         AllocationCounter counter;
         EXPECT_TRUE(Intercepts(address));
         EXPECT_EQ(counter.Net(), 0);
     }
-    app.m_pMainWnd = nullptr;
+    page.SetReportWindow(mainWindow.m_hWnd);
     gone.Detach();
     PumpPending();
     EXPECT_EQ(mainWindow.handovers.size(), 1u);

@@ -7,6 +7,7 @@
 #include "product/SkinImages.h"
 #include "product/UserMessages.h"
 #include "framework/WinApp.h"
+#include "game/GameDlg.h"
 #include "login/OPLoginDlg.h"
 #include "login/OPStdDlg.h"
 #include "resource.h"
@@ -103,6 +104,7 @@ protected:
     void CreateLoginWindow()
     {
         dlg = new TestLoginDlg(ComposeLoginSkin(LoadPngResource(IDB_LOGO)));
+        dlg->SetGameWindowOpener(&CGameDlg::Open);
         app.m_pMainWnd = dlg;
         ASSERT_TRUE(dlg->Create(IDD_LOGIN_DIALOG, nullptr));
         ASSERT_NE(nullptr, dlg->Companion());

@@ -107,7 +107,7 @@ protected:
         // login window steps aside and the game window opens.
         login->GetLoginPageDlg()->m_browser.Navigate2(server.Url(L"/game/play?Server=North&opClient=1"));
         ASSERT_TRUE(PumpUntil([&] { return login->m_pGameDlg != nullptr; }, 30000));
-        game = login->m_pGameDlg;
+        game = static_cast<CGameDlg*>(login->m_pGameDlg);
         ASSERT_TRUE(PumpUntil([&] { return server.Saw("GET /game/play?server=north&opclient=1 "); }, 30000));
         RECT rc{};
         game->GetWindowRect(&rc);
@@ -183,11 +183,11 @@ TEST_F(SoakTest, AnEveningOfRendersPaintsTitlesAndHandOversLeavesMemoryAndHandle
     auto detectHandOvers = [&](int count) {
         // A thousand game windows would stay open by design; the detections
         // are posted to a receiver instead of the login window.
-        CWnd* pLogin = app->m_pMainWnd;
-        app->m_pMainWnd = &receiver;
+        CLoginHtmlCtrl& page = login->GetLoginPageDlg()->m_browser;
+        page.SetReportWindow(receiver.m_hWnd);
         for (int i = 0; i < count; ++i)
             HandOverDetected(i);
-        app->m_pMainWnd = pLogin;
+        page.SetReportWindow(login->m_hWnd);
         PumpPending();
     };
 
