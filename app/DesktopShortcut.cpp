@@ -61,14 +61,6 @@ void NotifyShellOfShortcut(const std::wstring& linkPath)
     ::SHChangeNotify(SHCNE_UPDATEDIR | SHCNE_INTERRUPT, SHCNF_PATHW | SHCNF_FLUSH, folder.c_str(), nullptr);
 }
 
-std::wstring GetExecutablePath()
-{
-    std::vector<wchar_t> buffer(kPathBufferLength, L'\0');
-    ::GetModuleFileNameW(nullptr, buffer.data(), kPathBufferLength);
-    buffer.back() = L'\0';
-    return buffer.data();
-}
-
 HRESULT FindDesktopFolder(std::wstring& folder)
 {
     std::vector<wchar_t> buffer(kPathBufferLength, L'\0');

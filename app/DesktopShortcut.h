@@ -4,6 +4,8 @@
 // cannot be written is simply not there.
 #pragma once
 
+#include "framework/ExecutablePath.h"
+
 #include <windows.h>
 #include <shobjidl.h>
 
@@ -36,7 +38,6 @@ using DesktopFolderLookup = std::function<HRESULT(std::wstring& folder)>;
 // Makes a new shell link object and hands its one reference to the caller.
 using ShellLinkFactory = std::function<HRESULT(IShellLinkW** link)>;
 
-std::wstring GetExecutablePath();
 HRESULT FindDesktopFolder(std::wstring& folder);
 HRESULT CreateShellLink(IShellLinkW** link);
 

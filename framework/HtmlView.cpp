@@ -2,6 +2,7 @@
 
 #include "framework/BrowserEventSink.h"
 #include "framework/BrowserSite.h"
+#include "framework/ExecutablePath.h"
 
 #include <cstring>
 #include <new>
@@ -36,17 +37,9 @@ void WriteBrowserEmulation()
         return;
     s_bWritten = true;
 
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = ::GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()));
-        if (length == 0)
-            return;
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
+    const std::wstring path = GetExecutablePath();
+    if (path.empty())
+        return;
     const size_t slash = path.find_last_of(L"\\/");
     const std::wstring fileName = slash == std::wstring::npos ? path : path.substr(slash + 1);
 

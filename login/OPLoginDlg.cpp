@@ -41,10 +41,7 @@ const UINT kAnimationFrames[] = {IDB_UPDATE_FRAME1, IDB_UPDATE_FRAME2, IDB_UPDAT
 // Normal, disabled, hover, pressed, checked: the strip gives three of them.
 std::vector<std::unique_ptr<Gdiplus::Bitmap>> LoadButtonImages(UINT picture)
 {
-    std::unique_ptr<Gdiplus::Bitmap> strip(LoadPngResource(picture));
-    std::vector<std::unique_ptr<Gdiplus::Bitmap>> bands;
-    for (Gdiplus::Bitmap* band : SplitStateStrip(strip.get()))
-        bands.emplace_back(band);
+    std::vector<std::unique_ptr<Gdiplus::Bitmap>> bands = LoadStateStrip(picture);
     bands.resize(3);
     std::vector<std::unique_ptr<Gdiplus::Bitmap>> states(CTranslucentWnd::kStateImageCount);
     states[CTranslucentWnd::kNormal] = std::move(bands[0]);

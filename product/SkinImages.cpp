@@ -125,3 +125,12 @@ Gdiplus::Bitmap* ComposeLoginSkin(Gdiplus::Bitmap* logo, Gdiplus::Bitmap* backgr
     DrawImageAt(skin, logo, g_ptLogo.x, g_ptLogo.y);
     return skin;
 }
+
+std::vector<std::unique_ptr<Gdiplus::Bitmap>> LoadStateStrip(UINT id)
+{
+    std::unique_ptr<Gdiplus::Bitmap> strip(LoadPngResource(id));
+    std::vector<std::unique_ptr<Gdiplus::Bitmap>> bands;
+    for (Gdiplus::Bitmap* band : SplitStateStrip(strip.get()))
+        bands.emplace_back(band);
+    return bands;
+}

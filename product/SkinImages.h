@@ -7,6 +7,7 @@
 #include <objidl.h>
 #include <gdiplus.h>
 
+#include <memory>
 #include <vector>
 
 // Where the health notice sits on the login background, and the logo on the skin.
@@ -26,6 +27,9 @@ void DrawImageAt(Gdiplus::Bitmap* canvas, Gdiplus::Image* image, int x, int y);
 // Cuts a three-band strip (normal, hover, pressed, top to bottom) into three
 // new images; the strip stays the caller's.
 std::vector<Gdiplus::Bitmap*> SplitStateStrip(Gdiplus::Bitmap* strip);
+// The three state bands of the strip in the PNG resource `id`, top to bottom
+// (empty images where the picture is missing).
+std::vector<std::unique_ptr<Gdiplus::Bitmap>> LoadStateStrip(UINT id);
 // The login background with the health notice on it.
 Gdiplus::Bitmap* CreateLoginBackground();
 // The same from given pictures, which it takes over and deletes.
