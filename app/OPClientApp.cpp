@@ -8,8 +8,6 @@
 #include "login/OPStdDlg.h"
 #include "resource.h"
 
-ULONG_PTR g_gdiplusToken = 0;
-
 namespace {
 
 constexpr UINT_PTR kAnimationTimer = 2;
@@ -27,12 +25,9 @@ BOOL COPClientApp::InitInstance()
     AfxEnableControlContainer();
     InitProductSettings();
 
-    Gdiplus::GdiplusStartupInput input;
-    input.GdiplusVersion = 1;
-    input.DebugEventCallback = nullptr;
-    input.SuppressBackgroundThread = FALSE;
-    input.SuppressExternalCodecs = FALSE;
-    Gdiplus::GdiplusStartup(&g_gdiplusToken, &input, nullptr);
+    // Started or not, start-up goes on: without the library every picture is
+    // empty, and the client still runs.
+    m_pGdiplus = std::make_unique<CGdiplusSession>();
 
     Gdiplus::Bitmap* skin = CreateLoginSkin();
     m_pLoginDlg = new COPLoginDlg(skin);
@@ -64,7 +59,7 @@ BOOL COPClientApp::OnIdle(LONG)
 
 int COPClientApp::ExitInstance()
 {
-    Gdiplus::GdiplusShutdown(g_gdiplusToken);
+    m_pGdiplus.reset();
     return CWinApp::ExitInstance();
 }
 

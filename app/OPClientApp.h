@@ -4,17 +4,17 @@
 // addresses, its logo) comes from a derived class.
 #pragma once
 
+#include "framework/GdiplusSession.h"
 #include "framework/WinApp.h"
 
 #include <windows.h>
 #include <objidl.h>
 #include <gdiplus.h>
 
+#include <memory>
 #include <string>
 
 class COPLoginDlg;
-
-extern ULONG_PTR g_gdiplusToken;
 
 class COPClientApp : public CWinApp {
 public:
@@ -46,6 +46,8 @@ public:
     COPLoginDlg* GetLoginDlg() const { return m_pLoginDlg; }
 
 protected:
+    // From the start of InitInstance to ExitInstance: no image outlives it.
+    std::unique_ptr<CGdiplusSession> m_pGdiplus;
     COPLoginDlg* m_pLoginDlg;
     // What start-up still has to do once the login window is on the screen.
     bool m_bStartUpPending;
