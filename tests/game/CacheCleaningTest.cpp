@@ -2,6 +2,7 @@
 // cookies, and a folder tree emptied without following links out of it.
 #include "game/GameDlg.h"
 #include "game/UrlCache.h"
+#include "support/HostSide.h"
 
 #include <gtest/gtest.h>
 
@@ -149,48 +150,33 @@ TEST_F(FolderTest, FolderThatCannotBeListedIsReportedAndNothingElseIsTouched)
     EXPECT_TRUE(Exists(L"keep.dat"));
 }
 
-// The host's path for a path of this process, when running under Wine.
-std::string HostPath(const std::wstring& path)
+// A symbolic link to a folder. Wine's own link creation reports success and
+// makes nothing, so there the host makes the link; its process cannot be
+// waited for, so the link is.
+::testing::AssertionResult MakeFolderLink(const std::wstring& target, const std::wstring& link)
 {
-    using ToUnix = char*(__cdecl*)(const wchar_t*);
-    const auto toUnix = reinterpret_cast<ToUnix>(
-        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
-    if (!toUnix)
-        return std::string();
-    char* unixPath = toUnix(path.c_str());
-    if (!unixPath)
-        return std::string();
-    std::string result = unixPath;
-    ::HeapFree(::GetProcessHeap(), 0, unixPath);
-    return result;
-}
-
-// The platform's own link creation does nothing here, so the host makes the
-// link; its process is not waited for reliably, so the link is waited for.
-bool MakeHostLink(const std::wstring& target, const std::wstring& link)
-{
+    if (!RunningUnderWine()) {
+        if (::CreateSymbolicLinkW(link.c_str(), target.c_str(),
+                                  SYMBOLIC_LINK_FLAG_DIRECTORY | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "CreateSymbolicLinkW failed with " << ::GetLastError();
+    }
     const std::string hostTarget = HostPath(target);
     const std::string hostLink = HostPath(link);
     if (hostTarget.empty() || hostLink.empty())
-        return false;
-    std::wstring command = L"/bin/ln -s " + std::wstring(hostTarget.begin(), hostTarget.end()) + L" " +
-                           std::wstring(hostLink.begin(), hostLink.end());
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process{};
-    if (!::CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-        return false;
-    ::CloseHandle(process.hThread);
-    ::CloseHandle(process.hProcess);
+        return ::testing::AssertionFailure() << "no host path";
+    if (!StartHostCommand(L"/bin/ln -s " + std::wstring(hostTarget.begin(), hostTarget.end()) + L" " +
+                          std::wstring(hostLink.begin(), hostLink.end())))
+        return ::testing::AssertionFailure() << "/bin/ln could not be started";
     for (int i = 0; i < 100; ++i) {
         if (::GetFileAttributesW(link.c_str()) != INVALID_FILE_ATTRIBUTES)
-            return true;
+            return ::testing::AssertionSuccess();
         ::Sleep(50);
     }
-    return false;
+    return ::testing::AssertionFailure() << "the host made no link";
 }
 
-TEST_F(FolderTest, LinksAreNotFollowedOutOfTheFolder)
+TEST_F(FolderTest, ALinkGoesAsALinkAndWhatItPointsToStays)
 {
     const std::wstring outside = MakeFolder(L"outside");
     MakeFile(L"outside\\precious.dat");
@@ -198,8 +184,12 @@ TEST_F(FolderTest, LinksAreNotFollowedOutOfTheFolder)
     MakeFile(L"outside\\nested\\also.dat");
     const std::wstring cache = MakeFolder(L"cache");
     MakeFile(L"cache\\junk.dat");
-    if (!MakeHostLink(outside, cache + L"\\link"))
-        GTEST_SKIP() << "no host symbolic links here";
+    const ::testing::AssertionResult linked = MakeFolderLink(outside, cache + L"\\link");
+    // Natively, making a link takes a privilege the account may not hold;
+    // under Wine the host makes it, so it has to be there.
+    if (!linked && !RunningUnderWine())
+        GTEST_SKIP() << "no symbolic link could be made: " << linked.message();
+    ASSERT_TRUE(linked);
     ASSERT_NE(::GetFileAttributesW((cache + L"\\link").c_str()) & FILE_ATTRIBUTE_REPARSE_POINT, 0u);
 
     EXPECT_TRUE(CGameDlg::DeleteFolderContents(cache));
@@ -207,6 +197,13 @@ TEST_F(FolderTest, LinksAreNotFollowedOutOfTheFolder)
     EXPECT_FALSE(Exists(L"cache\\junk.dat"));
     EXPECT_TRUE(Exists(L"outside\\precious.dat"));
     EXPECT_TRUE(Exists(L"outside\\nested\\also.dat"));
+
+    // Wine resolves a host's link for removal: RemoveDirectoryW works on the
+    // folder it points to (a full one, as here, stays) and no file call
+    // removes the link itself, so that part can only be seen on Windows.
+    if (RunningUnderWine())
+        GTEST_SKIP() << "Wine cannot remove a link to a folder; that the link itself goes is checked on Windows";
+    EXPECT_FALSE(Exists(L"cache\\link")) << "the link itself stays";
 }
 
 }  // namespace
