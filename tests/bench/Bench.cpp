@@ -175,6 +175,9 @@ struct RenderFigures {
     double pushDirtyMs = 0;
     double copyMs = 0;
     double framePaintMs = 0;
+    double skinMs = 0;
+    double createMs = 0;
+    double constructMs = 0;
     int frameWidth = 0;
     int frameHeight = 0;
     int skinWidth = 0;
@@ -239,10 +242,19 @@ bool MeasureInProcess(RenderFigures& figures)
     if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok)
         return false;
     {
-        auto* pLoginDlg = new COPLoginDlg(app.CreateLoginSkin());
+        // Where start-up's time goes before the window shows, the imaging
+        // library being warm already.
+        double start = Seconds();
+        Gdiplus::Bitmap* pSkin = app.CreateLoginSkin();
+        figures.skinMs = (Seconds() - start) * 1000.0;
+        start = Seconds();
+        auto* pLoginDlg = new COPLoginDlg(pSkin);
+        figures.constructMs = (Seconds() - start) * 1000.0;
+        start = Seconds();
         app.m_pMainWnd = pLoginDlg;
         if (!pLoginDlg->Create(IDD_LOGIN_DIALOG, nullptr))
             return false;
+        figures.createMs = (Seconds() - start) * 1000.0;
         pLoginDlg->ShowWindow(SW_SHOW);
         PumpPending();
         RECT rc{};
@@ -684,6 +696,31 @@ void MeasureLaunches(const std::wstring& exe, const std::vector<SkinPoint>& skin
     }
 }
 
+void MeasureStartUp(const std::wstring& exe, const std::vector<SkinPoint>& skinPoints, LaunchFigures& figures)
+{
+    for (int i = 0; i < kLaunches; ++i) {
+        ::DeleteFileW(DesktopShortcutPath().c_str());
+        ChildProcess client;
+        if (!client.Start(exe, L""))
+            return;
+        HWND hLoginWnd = nullptr;
+        const double elapsed = client.WaitForWindow(
+            L"Qelmarch", [&](HWND hWnd) { return ScreenShows(hWnd, skinPoints); }, &hLoginWnd);
+        if (elapsed >= 0)
+            figures.visibleTimes.push_back(elapsed);
+        WaitForStartUp();
+        client.Stop(hLoginWnd, IDC_CLOSE);
+        ChildProcess bare;
+        if (!bare.Start(OwnPath(), L"--bare-window"))
+            return;
+        HWND hWnd = nullptr;
+        const double bareElapsed = bare.WaitForWindow(L"Bare window", ShowsBareWindow, &hWnd);
+        if (bareElapsed >= 0)
+            figures.bareWindows.push_back(bareElapsed);
+        bare.Stop(hWnd, IDCANCEL);
+    }
+}
+
 // The game window open after a hand-over, the login window hidden behind it.
 void MeasureGameWindow(const std::wstring& handoverExe, LaunchFigures& figures)
 {
@@ -769,6 +806,8 @@ int wmain(int argc, wchar_t** argv)
     }
     const std::wstring exe = argv[1];
     const std::wstring handoverExe = argv[2];
+    // Only the start-up figure, for a quick look while working on start-up.
+    const bool startUpOnly = argc > 3 && std::wcscmp(argv[3], L"--start-up-only") == 0;
     bool complete = true;
 
     RenderFigures render;
@@ -789,6 +828,9 @@ int wmain(int argc, wchar_t** argv)
                     overDirty, render.pushWholeMs > 0 ? render.stepMs / render.pushWholeMs : 0.0,
                     render.copyMs > 0 ? render.stepMs / render.copyMs : 0.0, kStepOverPushGoal,
                     Verdict(overDirty > 0 && overDirty <= kStepOverPushGoal));
+        std::printf("start-up's own steps in process: skin %.1f ms, login window object %.1f ms, its window"
+                    " with the first frame %.1f ms\n",
+                    render.skinMs, render.constructMs, render.createMs);
         std::printf("game frame paint %dx%d, median of %d:             %8.3f ms  (goal <= %.0f ms: %s)\n",
                     render.frameWidth, render.frameHeight, kPaintRuns, render.framePaintMs, kFramePaintGoalMs,
                     Verdict(render.framePaintMs <= kFramePaintGoalMs));
@@ -799,6 +841,13 @@ int wmain(int argc, wchar_t** argv)
     std::fflush(stdout);
 
     LaunchFigures launch;
+    if (startUpOnly) {
+        MeasureStartUp(exe, render.skinPoints, launch);
+        std::printf("process start to login window on the screen with its skin, median of %d: %8.1f ms"
+                    " (bare window %8.1f ms)\n",
+                    kLaunches, Median(launch.visibleTimes) * 1000.0, Median(launch.bareWindows) * 1000.0);
+        return 0;
+    }
     MeasureLaunches(exe, render.skinPoints, launch);
     MeasureGameWindow(handoverExe, launch);
     char text[64];
