@@ -108,9 +108,9 @@ TEST_F(OPStdDlgTest, KeysInThePageAreOfferedToTheBrowserFirst)
     const HWND hPage = ::GetDlgItem(dialog->m_browser.m_hWnd, CHtmlView::kBrowserChildId);
     ASSERT_NE(hPage, nullptr);
 
-    // Tab and Backspace would otherwise be the dialog manager's; the letters
-    // are the clipboard keys (Ctrl's state is read from the keyboard, not
-    // carried by the message).
+    // Tab would otherwise be the dialog manager's; Backspace and the
+    // clipboard keys (the letters: Ctrl's state is read from the keyboard,
+    // not carried by the message) reach the page's fields only this way.
     const std::vector<WPARAM> keys = {VK_TAB, VK_BACK, 'C', 'V', 'X', 'A'};
     for (WPARAM key : keys)
         ::PostMessageW(hPage, WM_KEYDOWN, key, 0x00000001);
