@@ -12,6 +12,8 @@
 #include <exdisp.h>
 #include <windowsx.h>
 
+#include <memory>
+
 int g_nPageWidth = 1440;
 int g_nPageHeight = 660;
 
