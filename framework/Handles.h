@@ -7,10 +7,17 @@
 
 #include <utility>
 
-// A window's device context from GetDC, released to that window.
+// A window's device context, released to that window: its client area's
+// (GetDC) or, for painting a frame of one's own, the whole window's
+// (GetWindowDC), where no window gives no context rather than the screen's.
 class ScopedWindowDC {
 public:
-    explicit ScopedWindowDC(HWND hWnd) : m_hWnd(hWnd), m_hDC(::GetDC(hWnd)) {}
+    enum Area { kClientArea, kWholeWindow };
+
+    explicit ScopedWindowDC(HWND hWnd, Area area = kClientArea)
+        : m_hWnd(hWnd), m_hDC(area == kWholeWindow ? (hWnd ? ::GetWindowDC(hWnd) : nullptr) : ::GetDC(hWnd))
+    {
+    }
     ~ScopedWindowDC()
     {
         if (m_hDC)
@@ -104,6 +111,24 @@ public:
 
 private:
     HMODULE m_hModule;
+};
+
+// A listing of a folder from FindFirstFileW, closed.
+class ScopedFindFile {
+public:
+    ScopedFindFile(const wchar_t* pattern, WIN32_FIND_DATAW& found) : m_hFind(::FindFirstFileW(pattern, &found)) {}
+    ~ScopedFindFile()
+    {
+        if (m_hFind != INVALID_HANDLE_VALUE)
+            ::FindClose(m_hFind);
+    }
+    ScopedFindFile(const ScopedFindFile&) = delete;
+    ScopedFindFile& operator=(const ScopedFindFile&) = delete;
+    bool ok() const { return m_hFind != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return m_hFind; }
+
+private:
+    HANDLE m_hFind;
 };
 
 // One counted reference to a COM object.

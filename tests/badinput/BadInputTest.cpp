@@ -7,6 +7,7 @@
 #include "product/SkinImages.h"
 #include "product/UserMessages.h"
 #include "framework/WinApp.h"
+#include "game/CacheCleaning.h"
 #include "game/GameDlg.h"
 #include "game/GameHtmlCtrl.h"
 #include "product/TrayTipOwner.h"
@@ -28,6 +29,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -104,21 +106,22 @@ public:
 
 class EmptyFramedGameDlg : public CGameDlg {
 public:
-    using CGameDlg::m_rcClose;
-    using CGameDlg::m_rcTitleBar;
     using CGameDlg::m_strTitle;
 
     // As if every frame and button picture had been missing from the program.
     void LosePictures()
     {
         auto empty = [] { return std::make_unique<Gdiplus::Bitmap>(0, 0, PixelFormat32bppARGB); };
-        m_pTitleImage = empty();
-        m_pLeftEdgeImage = empty();
-        m_pRightEdgeImage = empty();
-        m_pBottomEdgeImage = empty();
-        for (ImageList* list : {&m_closeImages, &m_minimizeImages, &m_settingsImages, &m_hideImages})
+        FramePictures pictures = FramePictures::FromResources();
+        pictures.title = empty();
+        pictures.leftEdge = empty();
+        pictures.rightEdge = empty();
+        pictures.bottomEdge = empty();
+        for (auto* list : {&pictures.close, &pictures.minimize, &pictures.settings, &pictures.hide})
             for (auto& image : *list)
                 image = empty();
+        m_painter = CFramePainter(std::move(pictures),
+                                  ::LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME)));
     }
 };
 
@@ -238,8 +241,8 @@ TEST_F(BadPictureTest, AGameWindowWithoutFramePicturesDrawsOnlyItsIconAndCaption
     EXPECT_EQ(fill, surface.At(1440 - 20, 10)) << "where the close button would be";
     EXPECT_EQ(fill, surface.At(2, 300)) << "where the left edge would be";
     EXPECT_EQ(fill, surface.At(700, 657)) << "where the bottom edge would be";
-    EXPECT_EQ(0, game->m_rcTitleBar.bottom);
-    EXPECT_TRUE(::IsRectEmpty(&game->m_rcClose));
+    EXPECT_EQ(0, game->Painter().m_rcTitleBar.bottom);
+    EXPECT_TRUE(::IsRectEmpty(&game->Painter().m_rcClose));
 
     // A release where the close button would be closes nothing.
     game->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(1440 - 20, 10));
@@ -532,7 +535,7 @@ TEST(VanishingCacheFolderTest, AFolderRemovedWhileItIsEmptiedEndsTheWalkQuietlyW
             RemoveTree(root);
         });
         go = true;
-        CGameDlg::DeleteFolderContents(root);
+        DeleteFolderContents(root);
         remover.join();
 
         // The walk closed every listing it opened; what it could not remove
@@ -541,7 +544,7 @@ TEST(VanishingCacheFolderTest, AFolderRemovedWhileItIsEmptiedEndsTheWalkQuietlyW
         ::GetProcessHandleCount(::GetCurrentProcess(), &handlesAfter);
         EXPECT_EQ(handlesBefore, handlesAfter);
         if (::GetFileAttributesW(root.c_str()) != INVALID_FILE_ATTRIBUTES) {
-            EXPECT_TRUE(CGameDlg::DeleteFolderContents(root));
+            EXPECT_TRUE(DeleteFolderContents(root));
             WIN32_FIND_DATAW found{};
             HANDLE hFind = ::FindFirstFileW((root + L"\\*").c_str(), &found);
             int entries = 0;
@@ -557,7 +560,7 @@ TEST(VanishingCacheFolderTest, AFolderRemovedWhileItIsEmptiedEndsTheWalkQuietlyW
         RemoveTree(root);
     }
     // A folder that is already gone cannot be listed.
-    EXPECT_FALSE(CGameDlg::DeleteFolderContents(root));
+    EXPECT_FALSE(DeleteFolderContents(root));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Cleaning the browser component's cache: URL cache entries other than
 // cookies, and a folder tree emptied without following links out of it.
-#include "game/GameDlg.h"
+#include "game/CacheCleaning.h"
 #include "game/UrlCache.h"
 #include "support/HostSide.h"
 
@@ -126,7 +126,7 @@ TEST_F(FolderTest, EmptiesTheTreeDepthFirstAndKeepsDesktopIni)
     MakeFolder(L"e\\DESKTOP.ini");
     MakeFile(L"e\\DESKTOP.ini\\inside.dat");
 
-    EXPECT_TRUE(CGameDlg::DeleteFolderContents(root));
+    EXPECT_TRUE(DeleteFolderContents(root));
 
     EXPECT_TRUE(Exists(L""));
     for (const wchar_t* gone : {L"top.dat", L"a", L"a\\b\\locked.dat"})
@@ -137,16 +137,16 @@ TEST_F(FolderTest, EmptiesTheTreeDepthFirstAndKeepsDesktopIni)
     EXPECT_FALSE(Exists(L"d\\four.dat"));
 
     // A second run finds nothing more to do.
-    EXPECT_TRUE(CGameDlg::DeleteFolderContents(root));
+    EXPECT_TRUE(DeleteFolderContents(root));
     EXPECT_TRUE(Exists(L"desktop.ini"));
 }
 
 TEST_F(FolderTest, FolderThatCannotBeListedIsReportedAndNothingElseIsTouched)
 {
     MakeFile(L"keep.dat");
-    EXPECT_FALSE(CGameDlg::DeleteFolderContents(root + L"\\gone"));
+    EXPECT_FALSE(DeleteFolderContents(root + L"\\gone"));
     // Without a folder the pattern would name the drive's root.
-    EXPECT_FALSE(CGameDlg::DeleteFolderContents(L""));
+    EXPECT_FALSE(DeleteFolderContents(L""));
     EXPECT_TRUE(Exists(L"keep.dat"));
 }
 
@@ -192,7 +192,7 @@ TEST_F(FolderTest, ALinkGoesAsALinkAndWhatItPointsToStays)
     ASSERT_TRUE(linked);
     ASSERT_NE(::GetFileAttributesW((cache + L"\\link").c_str()) & FILE_ATTRIBUTE_REPARSE_POINT, 0u);
 
-    EXPECT_TRUE(CGameDlg::DeleteFolderContents(cache));
+    EXPECT_TRUE(DeleteFolderContents(cache));
 
     EXPECT_FALSE(Exists(L"cache\\junk.dat"));
     EXPECT_TRUE(Exists(L"outside\\precious.dat"));

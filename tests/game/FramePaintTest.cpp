@@ -19,7 +19,7 @@ uint32_t Rgb(Gdiplus::ARGB argb) { return argb & 0xFFFFFF; }
 struct ButtonPlace {
     UINT strip;
     int x;
-    RECT TestGameDlg::*rect;
+    RECT CFramePainter::*rect;
 };
 
 struct WidthCase {
@@ -33,16 +33,16 @@ const std::vector<WidthCase>& WidthCases()
     static const std::vector<WidthCase> cases = {
         {1450,
          1439,
-         {{IDB_GAME_CLOSE, 1416, &TestGameDlg::m_rcClose},
-          {IDB_GAME_MINIMIZE, 1383, &TestGameDlg::m_rcMinimize},
-          {IDB_GAME_HIDE, 1350, &TestGameDlg::m_rcHide},
-          {IDB_GAME_SETTINGS, 1311, &TestGameDlg::m_rcSettings}}},
+         {{IDB_GAME_CLOSE, 1416, &CFramePainter::m_rcClose},
+          {IDB_GAME_MINIMIZE, 1383, &CFramePainter::m_rcMinimize},
+          {IDB_GAME_HIDE, 1350, &CFramePainter::m_rcHide},
+          {IDB_GAME_SETTINGS, 1311, &CFramePainter::m_rcSettings}}},
         {1366,
          1354,
-         {{IDB_GAME_CLOSE, 1332, &TestGameDlg::m_rcClose},
-          {IDB_GAME_MINIMIZE, 1299, &TestGameDlg::m_rcMinimize},
-          {IDB_GAME_HIDE, 1266, &TestGameDlg::m_rcHide},
-          {IDB_GAME_SETTINGS, 1227, &TestGameDlg::m_rcSettings}}},
+         {{IDB_GAME_CLOSE, 1332, &CFramePainter::m_rcClose},
+          {IDB_GAME_MINIMIZE, 1299, &CFramePainter::m_rcMinimize},
+          {IDB_GAME_HIDE, 1266, &CFramePainter::m_rcHide},
+          {IDB_GAME_SETTINGS, 1227, &CFramePainter::m_rcSettings}}},
     };
     return cases;
 }
@@ -88,9 +88,9 @@ TEST_F(FramePaintTest, TitleBarButtonsAndEdgesLandWhereTheyBelong)
         PaintAtWidth(surface, c.width);
         const int w = c.width;
 
-        EXPECT_EQ(dlg->m_nTitleHeight, 24);
+        EXPECT_EQ(dlg->Painter().m_nTitleHeight, 24);
         const RECT bar{0, 0, w, 24};
-        EXPECT_TRUE(::EqualRect(&dlg->m_rcTitleBar, &bar));
+        EXPECT_TRUE(::EqualRect(&dlg->Painter().m_rcTitleBar, &bar));
 
         // Rows clear of caption, icon and buttons show the bar alone.
         for (int y : {0, 1, 2, 3, 22, 23})
@@ -99,7 +99,7 @@ TEST_F(FramePaintTest, TitleBarButtonsAndEdgesLandWhereTheyBelong)
 
         for (const ButtonPlace& button : c.buttons) {
             SCOPED_TRACE(button.strip);
-            const RECT& recorded = (*dlg).*(button.rect);
+            const RECT& recorded = dlg->Painter().*(button.rect);
             const RECT expected{button.x, 4, button.x + 29, 22};
             EXPECT_TRUE(::EqualRect(&recorded, &expected))
                 << recorded.left << "," << recorded.top << " " << recorded.right << "," << recorded.bottom;
@@ -201,30 +201,29 @@ TEST_F(FramePaintTest, MinimisedWindowPaintsNothingUntilRestored)
 
 TEST_F(FramePaintTest, EachButtonDrawsTheLookItIsAskedFor)
 {
-    using Drawer = void (CGameDlg::*)(Gdiplus::Graphics&, const RECT&, int);
     struct Case {
-        Drawer draw;
+        CFramePainter::Button button;
         UINT strip;
         int x;
+        RECT CFramePainter::*rect;
     };
-    const Case cases[] = {{&CGameDlg::DrawCloseButton, IDB_GAME_CLOSE, 1416},
-                          {&CGameDlg::DrawMinimizeButton, IDB_GAME_MINIMIZE, 1383},
-                          {&CGameDlg::DrawHideButton, IDB_GAME_HIDE, 1350},
-                          {&CGameDlg::DrawSettingsButton, IDB_GAME_SETTINGS, 1311}};
-    const RECT window{100, 50, 1550, 739};
+    const Case cases[] = {{CFramePainter::kClose, IDB_GAME_CLOSE, 1416, &CFramePainter::m_rcClose},
+                          {CFramePainter::kMinimize, IDB_GAME_MINIMIZE, 1383, &CFramePainter::m_rcMinimize},
+                          {CFramePainter::kHide, IDB_GAME_HIDE, 1350, &CFramePainter::m_rcHide},
+                          {CFramePainter::kSettings, IDB_GAME_SETTINGS, 1311, &CFramePainter::m_rcSettings}};
+    CFramePainter painter(FramePictures::FromResources(), nullptr);
     for (const Case& c : cases) {
         BitmapPtr strip(LoadPngResource(c.strip));
         std::vector<BitmapPtr> looks;
         for (Gdiplus::Bitmap* look : SplitStateStrip(strip.get()))
             looks.emplace_back(look);
-        for (int state : {CGameDlg::kNormal, CGameDlg::kHover, CGameDlg::kPressed}) {
+        for (int state : {CFramePainter::kNormal, CFramePainter::kHover, CFramePainter::kPressed}) {
             SCOPED_TRACE(::testing::Message() << c.strip << " state " << state);
             Surface surface(1450, 30);
             surface.Fill(kUntouched);
-            {
-                Gdiplus::Graphics graphics(surface.dc());
-                ((*dlg).*(c.draw))(graphics, window, state);
-            }
+            painter.PaintButton(surface.dc(), 1450, c.button, state);
+            const RECT expected{c.x, 4, c.x + 29, 22};
+            EXPECT_TRUE(::EqualRect(&(painter.*(c.rect)), &expected));
             int opaque = 0;
             for (int y = 0; y < 18; ++y) {
                 for (int x = 0; x < 29; ++x) {

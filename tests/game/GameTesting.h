@@ -69,12 +69,6 @@ public:
 
 class TestGameDlg : public CGameDlg {
 public:
-    using CGameDlg::m_nTitleHeight;
-    using CGameDlg::m_rcClose;
-    using CGameDlg::m_rcHide;
-    using CGameDlg::m_rcMinimize;
-    using CGameDlg::m_rcSettings;
-    using CGameDlg::m_rcTitleBar;
     using CGameDlg::m_strTitle;
     using CGameDlg::m_toolTip;
 };

@@ -72,7 +72,7 @@ TEST_F(GameWindowTest, TitleBarDoubleClickRefitsOnlyOnTheBackground)
     ASSERT_TRUE(workArea.Set(1280, 680));
     dlg->FitToWorkArea();
     ShowArranged();
-    ASSERT_TRUE(PumpUntil([&] { return dlg->m_rcTitleBar.right == 1280; }));
+    ASSERT_TRUE(PumpUntil([&] { return dlg->Painter().m_rcTitleBar.right == 1280; }));
 
     // The screen grew; a double-click on a button is no re-fit.
     ASSERT_TRUE(workArea.Set(1920, 1040));

@@ -20,7 +20,7 @@ protected:
     {
         GameWindowTest::SetUp();
         ShowArranged();
-        ASSERT_TRUE(PumpUntil([&] { return dlg->m_rcClose.right == 1445; }));
+        ASSERT_TRUE(PumpUntil([&] { return dlg->Painter().m_rcClose.right == 1445; }));
     }
     void Press(int x, int y) { dlg->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y)); }
     void Release(int x, int y) { dlg->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, y)); }
@@ -146,21 +146,21 @@ TEST_F(TitleBarButtonsTest, DraggingTheTitleBarBackgroundMovesTheWindowAButtonDo
 TEST_F(TitleBarButtonsTest, PointerAndPressShowTheirLooks)
 {
     dlg->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(1420, 10));
-    EXPECT_TRUE(ShowsLook(dlg->m_hWnd, dlg->m_rcClose, IDB_GAME_CLOSE, CGameDlg::kHover));
-    EXPECT_TRUE(ShowsLook(dlg->m_hWnd, dlg->m_rcMinimize, IDB_GAME_MINIMIZE, CGameDlg::kNormal));
+    EXPECT_TRUE(ShowsLook(dlg->m_hWnd, dlg->Painter().m_rcClose, IDB_GAME_CLOSE, CFramePainter::kHover));
+    EXPECT_TRUE(ShowsLook(dlg->m_hWnd, dlg->Painter().m_rcMinimize, IDB_GAME_MINIMIZE, CFramePainter::kNormal));
 
     // Straight from the button into the page: the page gets the move, and
     // the button keeps its look.
     ::SendMessageW(dlg->m_browser.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(600, 300));
-    EXPECT_TRUE(ShowsLook(dlg->m_hWnd, dlg->m_rcClose, IDB_GAME_CLOSE, CGameDlg::kHover));
+    EXPECT_TRUE(ShowsLook(dlg->m_hWnd, dlg->Painter().m_rcClose, IDB_GAME_CLOSE, CFramePainter::kHover));
 
     dlg->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(1390, 10));
-    EXPECT_TRUE(ShowsLook(dlg->m_hWnd, dlg->m_rcClose, IDB_GAME_CLOSE, CGameDlg::kNormal));
-    EXPECT_TRUE(ShowsLook(dlg->m_hWnd, dlg->m_rcMinimize, IDB_GAME_MINIMIZE, CGameDlg::kHover));
+    EXPECT_TRUE(ShowsLook(dlg->m_hWnd, dlg->Painter().m_rcClose, IDB_GAME_CLOSE, CFramePainter::kNormal));
+    EXPECT_TRUE(ShowsLook(dlg->m_hWnd, dlg->Painter().m_rcMinimize, IDB_GAME_MINIMIZE, CFramePainter::kHover));
 
     Press(1320, 10);
-    EXPECT_TRUE(ShowsLook(dlg->m_hWnd, dlg->m_rcSettings, IDB_GAME_SETTINGS, CGameDlg::kPressed));
-    EXPECT_TRUE(ShowsLook(dlg->m_hWnd, dlg->m_rcMinimize, IDB_GAME_MINIMIZE, CGameDlg::kHover));
+    EXPECT_TRUE(ShowsLook(dlg->m_hWnd, dlg->Painter().m_rcSettings, IDB_GAME_SETTINGS, CFramePainter::kPressed));
+    EXPECT_TRUE(ShowsLook(dlg->m_hWnd, dlg->Painter().m_rcMinimize, IDB_GAME_MINIMIZE, CFramePainter::kHover));
 }
 
 // Drives the settings menu from inside its own message loop: notes where
@@ -239,7 +239,7 @@ TEST_F(TitleBarButtonsTest, SettingsMenuOpensUnderItsButtonAndCleansTheCache)
     ASSERT_NE(hLoose, INVALID_HANDLE_VALUE);
     ::CloseHandle(hLoose);
 
-    POINT expected{dlg->m_rcSettings.left, dlg->m_rcSettings.bottom + 2};
+    POINT expected{dlg->Painter().m_rcSettings.left, dlg->Painter().m_rcSettings.bottom + 2};
     ::ClientToScreen(dlg->m_hWnd, &expected);
 
     {

@@ -1,0 +1,15 @@
+// Cleaning the browser's cache on the player's request: its URL cache
+// entries and the files left in its folder.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// The URL cache, cookies excepted, then whatever its folder still holds.
+void CleanBrowserCache();
+
+// Empties a folder (given without a trailing backslash), depth first,
+// leaving "desktop.ini" files and never following links out of it; the
+// folder itself stays. FALSE when it cannot be listed.
+BOOL DeleteFolderContents(const std::wstring& folder);
