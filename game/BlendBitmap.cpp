@@ -1,5 +1,7 @@
 #include "game/BlendBitmap.h"
 
+#include "framework/DibSection.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -48,19 +50,10 @@ DWORD* CBlendBitmap::CreateSurface(int width, int height)
 {
     if (width <= 0 || height <= 0 || !m_dc.get())
         return nullptr;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top-down rows
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    m_bitmap.reset(::CreateDIBSection(m_dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!m_bitmap.get() || !bits)
+    DWORD* pixels = nullptr;
+    m_bitmap.reset(CreateDibSection32(width, height, true, &pixels));
+    if (!m_bitmap.get())
         return nullptr;
-    auto* pixels = static_cast<DWORD*>(bits);
-    std::fill(pixels, pixels + static_cast<size_t>(width) * height, 0u);
     m_opaqueRows.assign(static_cast<size_t>(height), false);
     m_hPrevious = ::SelectObject(m_dc.get(), m_bitmap.get());
     m_nWidth = width;

@@ -91,25 +91,6 @@ private:
     FramePixels& m_target;
 };
 
-Gdiplus::Bitmap* ToBitmap(const FramePixels& frame)
-{
-    auto* bitmap = new Gdiplus::Bitmap(frame.width, frame.height, PixelFormat32bppARGB);
-    Gdiplus::Rect area(0, 0, frame.width, frame.height);
-    Gdiplus::BitmapData data{};
-    if (bitmap->GetLastStatus() != Gdiplus::Ok ||
-        bitmap->LockBits(&area, Gdiplus::ImageLockModeWrite, PixelFormat32bppARGB, &data) != Gdiplus::Ok) {
-        delete bitmap;
-        return nullptr;
-    }
-    for (int y = 0; y < frame.height; ++y) {
-        auto* row = reinterpret_cast<Gdiplus::ARGB*>(static_cast<BYTE*>(data.Scan0) + static_cast<ptrdiff_t>(y) * data.Stride);
-        std::copy(frame.pixels.begin() + static_cast<ptrdiff_t>(y) * frame.width,
-                  frame.pixels.begin() + static_cast<ptrdiff_t>(y + 1) * frame.width, row);
-    }
-    bitmap->UnlockBits(&data);
-    return bitmap;
-}
-
 }  // namespace
 
 bool BuildTitleBarPixels(Gdiplus::Bitmap* source, int width, FramePixels& out)
@@ -169,22 +150,4 @@ bool BuildBottomEdgePixels(Gdiplus::Bitmap* source, int width, FramePixels& out)
     for (int x = 0; x < width + src.width; x += src.width)
         canvas.Draw(src, 0, 0, src.width, src.height, x, 0);
     return true;
-}
-
-Gdiplus::Bitmap* MakeTitleBarImage(Gdiplus::Bitmap* source, int width)
-{
-    FramePixels frame;
-    return BuildTitleBarPixels(source, width, frame) ? ToBitmap(frame) : nullptr;
-}
-
-Gdiplus::Bitmap* MakeSideEdgeImage(Gdiplus::Bitmap* source, int height)
-{
-    FramePixels frame;
-    return BuildSideEdgePixels(source, height, frame) ? ToBitmap(frame) : nullptr;
-}
-
-Gdiplus::Bitmap* MakeBottomEdgeImage(Gdiplus::Bitmap* source, int width)
-{
-    FramePixels frame;
-    return BuildBottomEdgePixels(source, width, frame) ? ToBitmap(frame) : nullptr;
 }

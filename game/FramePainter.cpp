@@ -35,24 +35,15 @@ int HeightOf(const Gdiplus::Image* image)
     return image ? static_cast<int>(const_cast<Gdiplus::Image*>(image)->GetHeight()) : 0;
 }
 
-FramePictures::ImageList LoadStateImages(UINT id)
-{
-    std::unique_ptr<Gdiplus::Bitmap> strip(LoadPngResource(id));
-    FramePictures::ImageList images;
-    for (Gdiplus::Bitmap* state : SplitStateStrip(strip.get()))
-        images.emplace_back(state);
-    return images;
-}
-
 }  // namespace
 
 FramePictures FramePictures::FromResources()
 {
     FramePictures pictures;
-    pictures.close = LoadStateImages(IDB_GAME_CLOSE);
-    pictures.minimize = LoadStateImages(IDB_GAME_MINIMIZE);
-    pictures.settings = LoadStateImages(IDB_GAME_SETTINGS);
-    pictures.hide = LoadStateImages(IDB_GAME_HIDE);
+    pictures.close = LoadStateStrip(IDB_GAME_CLOSE);
+    pictures.minimize = LoadStateStrip(IDB_GAME_MINIMIZE);
+    pictures.settings = LoadStateStrip(IDB_GAME_SETTINGS);
+    pictures.hide = LoadStateStrip(IDB_GAME_HIDE);
 
     std::unique_ptr<Gdiplus::Bitmap> title(LoadPngResource(IDB_GAME_TITLE_BAR));
     pictures.title.reset(

@@ -1,5 +1,6 @@
 #include "translucent/LayeredSurface.h"
 
+#include "framework/DibSection.h"
 #include "framework/Handles.h"
 
 #include <algorithm>
@@ -65,26 +66,17 @@ bool CLayeredSurface::EnsureSize(int width, int height)
     if (width <= 0 || height <= 0)
         return false;
 
-    BITMAPINFO bmi{};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = width;
-    bmi.bmiHeader.biHeight = height;  // rows run bottom-up
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
-    bmi.bmiHeader.biSizeImage = static_cast<DWORD>(width) * 4u * static_cast<DWORD>(height);
-    void* pBits = nullptr;
-    m_hBitmap = ::CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    DWORD* pBits = nullptr;
+    m_hBitmap = CreateDibSection32(width, height, false, &pBits);  // rows run bottom-up
     m_hDC = ::CreateCompatibleDC(nullptr);
-    if (!m_hBitmap || !pBits || !m_hDC) {
+    if (!m_hBitmap || !m_hDC) {
         Release();
         return false;
     }
     m_hOldBitmap = ::SelectObject(m_hDC, m_hBitmap);
-    m_pBits = static_cast<DWORD*>(pBits);
+    m_pBits = pBits;
     m_nWidth = width;
     m_nHeight = height;
-    Clear();
     return true;
 }
 

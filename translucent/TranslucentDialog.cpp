@@ -225,6 +225,19 @@ void CTranslucentDialog::ComposeSurface(HDC hDC)
 
 void CTranslucentDialog::KeepSurfaceCopy() { m_surface.CopyPixels(m_pushedSurface); }
 
+void CTranslucentDialog::PushAgainOnShow()
+{
+    // What was pushed while the window was hidden reaches the screen only
+    // once the system draws the newly shown window, which under X waits for
+    // the thread's next pass through its message loop; start-up goes on to
+    // slow work before that. The same pixels pushed again now show at once.
+    if (!m_surface.IsValid())
+        return;
+    RECT rcWindow{};
+    GetWindowRect(&rcWindow);
+    m_surface.Push(m_hWnd, POINT{rcWindow.left, rcWindow.top}, m_blend, nullptr);
+}
+
 void CTranslucentDialog::OnCompanionHiding()
 {
     // What the page covered is about to show: it has to be current first.
@@ -301,6 +314,13 @@ LRESULT CTranslucentDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
         if (pPos && (pPos->flags & SWP_SHOWWINDOW))
             RenderChanges(kEvenIfHidden);
         return CDialog::WindowProc(message, wParam, lParam);
+    }
+    case WM_WINDOWPOSCHANGED: {
+        const LRESULT result = CDialog::WindowProc(message, wParam, lParam);
+        const auto* pPos = reinterpret_cast<const WINDOWPOS*>(lParam);
+        if (pPos && (pPos->flags & SWP_SHOWWINDOW))
+            PushAgainOnShow();
+        return result;
     }
     case WM_DESTROY:
         m_surface.Release();

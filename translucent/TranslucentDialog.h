@@ -77,6 +77,7 @@ private:
     int BackgroundHeight() const;
     LRESULT OnCreate(const CREATESTRUCTW* pCreate);
     void OnCompanionHiding();
+    void PushAgainOnShow();
     // The control's window rectangle in this dialog's client coordinates.
     RECT ControlRect(const CTranslucentWnd* pWnd) const;
     // Composes and pushes the part changed since the last push, when it can

@@ -25,6 +25,37 @@ BitmapPtr MakeSource(int width, int height, const std::function<Gdiplus::ARGB(in
     return bitmap;
 }
 
+// A built piece, read the way the painter reads it.
+struct Piece {
+    bool built = false;
+    FramePixels frame;
+    explicit operator bool() const { return built; }
+    UINT GetWidth() const { return static_cast<UINT>(frame.width); }
+    UINT GetHeight() const { return static_cast<UINT>(frame.height); }
+    Gdiplus::ARGB At(int x, int y) const { return frame.pixels.at(static_cast<size_t>(y) * frame.width + x); }
+};
+
+Piece TitleBar(Gdiplus::Bitmap* source, int width)
+{
+    Piece piece;
+    piece.built = BuildTitleBarPixels(source, width, piece.frame);
+    return piece;
+}
+
+Piece SideEdge(Gdiplus::Bitmap* source, int height)
+{
+    Piece piece;
+    piece.built = BuildSideEdgePixels(source, height, piece.frame);
+    return piece;
+}
+
+Piece BottomEdge(Gdiplus::Bitmap* source, int width)
+{
+    Piece piece;
+    piece.built = BuildBottomEdgePixels(source, width, piece.frame);
+    return piece;
+}
+
 class FrameImagesTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(gdiplus.ok()); }
@@ -42,10 +73,10 @@ TEST_F(FrameImagesTest, TitleBarHasCapsAndRepeatsTheMiddleSliceOverTheRightCapsS
     const BitmapPtr source = MakeSource(58, 24);
     for (const TitleCase& c : {TitleCase{1450, 1439}, TitleCase{1366, 1354}, TitleCase{30, 19}}) {
         SCOPED_TRACE(c.width);
-        const BitmapPtr bar(MakeTitleBarImage(source.get(), c.width));
+        const Piece bar = TitleBar(source.get(), c.width);
         ASSERT_TRUE(bar);
-        ASSERT_EQ(bar->GetWidth(), static_cast<UINT>(c.width));
-        ASSERT_EQ(bar->GetHeight(), 24u);
+        ASSERT_EQ(bar.GetWidth(), static_cast<UINT>(c.width));
+        ASSERT_EQ(bar.GetHeight(), 24u);
         const int rightCap = c.width - 20;
         for (int x = 0; x < c.width; ++x) {
             int column;
@@ -56,7 +87,7 @@ TEST_F(FrameImagesTest, TitleBarHasCapsAndRepeatsTheMiddleSliceOverTheRightCapsS
             else
                 column = x;
             for (int y : {0, 11, 23})
-                ASSERT_EQ(PixelOf(bar.get(), x, y), SourcePixel(column, y)) << "x " << x << " y " << y;
+                ASSERT_EQ(bar.At(x, y), SourcePixel(column, y)) << "x " << x << " y " << y;
         }
     }
 }
@@ -74,17 +105,17 @@ TEST_F(FrameImagesTest, SideEdgeRepeatsTheTopTenthAndEndsInTheCorner)
     for (const EdgeCase& c : {EdgeCase{40, 665, 656}, EdgeCase{39, 665, 657}, EdgeCase{40, 10, 0}}) {
         SCOPED_TRACE(::testing::Message() << c.sourceHeight << " to " << c.height);
         const BitmapPtr source = MakeSource(5, c.sourceHeight);
-        const BitmapPtr edge(MakeSideEdgeImage(source.get(), c.height));
+        const Piece edge = SideEdge(source.get(), c.height);
         ASSERT_TRUE(edge);
-        ASSERT_EQ(edge->GetWidth(), 5u);
-        ASSERT_EQ(edge->GetHeight(), static_cast<UINT>(c.height));
+        ASSERT_EQ(edge.GetWidth(), 5u);
+        ASSERT_EQ(edge.GetHeight(), static_cast<UINT>(c.height));
         const int slice = c.sourceHeight / 10;
         const int capTop = 2 * c.sourceHeight / 3;
         const int capAt = c.height - (c.sourceHeight - capTop);
         for (int y = 0; y < c.height; ++y) {
             const int row = y < c.sliceEnd ? y % slice : capTop + (y - capAt);
             for (int x : {0, 4})
-                ASSERT_EQ(PixelOf(edge.get(), x, y), SourcePixel(x, row)) << "x " << x << " y " << y;
+                ASSERT_EQ(edge.At(x, y), SourcePixel(x, row)) << "x " << x << " y " << y;
         }
     }
 }
@@ -94,13 +125,13 @@ TEST_F(FrameImagesTest, BottomEdgeIsWholeCopiesSideBySide)
     const BitmapPtr source = MakeSource(48, 5);
     for (int width : {1440, 1356, 100, 20}) {
         SCOPED_TRACE(width);
-        const BitmapPtr edge(MakeBottomEdgeImage(source.get(), width));
+        const Piece edge = BottomEdge(source.get(), width);
         ASSERT_TRUE(edge);
-        ASSERT_EQ(edge->GetWidth(), static_cast<UINT>(width));
-        ASSERT_EQ(edge->GetHeight(), 5u);
+        ASSERT_EQ(edge.GetWidth(), static_cast<UINT>(width));
+        ASSERT_EQ(edge.GetHeight(), 5u);
         for (int x = 0; x < width; ++x)
             for (int y : {0, 4})
-                ASSERT_EQ(PixelOf(edge.get(), x, y), SourcePixel(x % 48, y)) << "x " << x;
+                ASSERT_EQ(edge.At(x, y), SourcePixel(x % 48, y)) << "x " << x;
     }
 }
 
@@ -112,10 +143,10 @@ TEST_F(FrameImagesTest, TranslucentSourcePixelsKeepTheirAlpha)
         return x % 2 ? 0x00000000u : (0x80u << 24) | 0x00C08040u;
     };
     const BitmapPtr bottom = MakeSource(48, 5, pixel);
-    const BitmapPtr edge(MakeBottomEdgeImage(bottom.get(), 96));
+    const Piece edge = BottomEdge(bottom.get(), 96);
     ASSERT_TRUE(edge);
-    EXPECT_EQ(PixelOf(edge.get(), 0, 0), 0x80C08040u);
-    EXPECT_EQ(PixelOf(edge.get(), 49, 2) >> 24, 0u);
+    EXPECT_EQ(edge.At(0, 0), 0x80C08040u);
+    EXPECT_EQ(edge.At(49, 2) >> 24, 0u);
 }
 
 TEST_F(FrameImagesTest, NothingIsBuiltForNoSizeOrAnEmptySource)
@@ -125,14 +156,14 @@ TEST_F(FrameImagesTest, NothingIsBuiltForNoSizeOrAnEmptySource)
     const BitmapPtr bottom = MakeSource(48, 5);
     const BitmapPtr empty(new Gdiplus::Bitmap(0, 0, PixelFormat32bppARGB));
     for (int size : {0, -5}) {
-        EXPECT_EQ(BitmapPtr(MakeTitleBarImage(title.get(), size)), nullptr);
-        EXPECT_EQ(BitmapPtr(MakeSideEdgeImage(side.get(), size)), nullptr);
-        EXPECT_EQ(BitmapPtr(MakeBottomEdgeImage(bottom.get(), size)), nullptr);
+        EXPECT_FALSE(TitleBar(title.get(), size));
+        EXPECT_FALSE(SideEdge(side.get(), size));
+        EXPECT_FALSE(BottomEdge(bottom.get(), size));
     }
     for (Gdiplus::Bitmap* source : {empty.get(), static_cast<Gdiplus::Bitmap*>(nullptr)}) {
-        EXPECT_EQ(BitmapPtr(MakeTitleBarImage(source, 100)), nullptr);
-        EXPECT_EQ(BitmapPtr(MakeSideEdgeImage(source, 100)), nullptr);
-        EXPECT_EQ(BitmapPtr(MakeBottomEdgeImage(source, 100)), nullptr);
+        EXPECT_FALSE(TitleBar(source, 100));
+        EXPECT_FALSE(SideEdge(source, 100));
+        EXPECT_FALSE(BottomEdge(source, 100));
     }
 }
 
@@ -142,14 +173,14 @@ TEST_F(FrameImagesTest, SourcesTooSmallForASliceStillFinish)
     // spin forever on it.
     const BitmapPtr narrow = MakeSource(9, 24);
     const BitmapPtr shortEdge = MakeSource(5, 9);
-    const BitmapPtr bar(MakeTitleBarImage(narrow.get(), 200));
-    const BitmapPtr edge(MakeSideEdgeImage(shortEdge.get(), 200));
+    const Piece bar = TitleBar(narrow.get(), 200);
+    const Piece edge = SideEdge(shortEdge.get(), 200);
     ASSERT_TRUE(bar);
     ASSERT_TRUE(edge);
     // Left cap 0-2, right cap 6-8 at the far end.
-    EXPECT_EQ(PixelOf(bar.get(), 2, 0), SourcePixel(2, 0));
-    EXPECT_EQ(PixelOf(bar.get(), 199, 0), SourcePixel(8, 0));
-    EXPECT_EQ(PixelOf(edge.get(), 0, 199), SourcePixel(0, 8));
+    EXPECT_EQ(bar.At(2, 0), SourcePixel(2, 0));
+    EXPECT_EQ(bar.At(199, 0), SourcePixel(8, 0));
+    EXPECT_EQ(edge.At(0, 199), SourcePixel(0, 8));
 }
 
 }  // namespace

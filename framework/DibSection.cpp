@@ -1,0 +1,28 @@
+#include "framework/DibSection.h"
+
+#include <cstring>
+
+HBITMAP CreateDibSection32(int width, int height, bool topDown, DWORD** ppPixels)
+{
+    *ppPixels = nullptr;
+    if (width <= 0 || height <= 0)
+        return nullptr;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = topDown ? -height : height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    info.bmiHeader.biSizeImage = static_cast<DWORD>(width) * 4u * static_cast<DWORD>(height);
+    void* bits = nullptr;
+    HBITMAP hBitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!hBitmap || !bits) {
+        if (hBitmap)
+            ::DeleteObject(hBitmap);
+        return nullptr;
+    }
+    std::memset(bits, 0, info.bmiHeader.biSizeImage);
+    *ppPixels = static_cast<DWORD*>(bits);
+    return hBitmap;
+}
