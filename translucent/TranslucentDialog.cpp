@@ -163,18 +163,21 @@ RECT CTranslucentDialog::TakeInWholeControls(RECT rc) const
     return rc;
 }
 
-void CTranslucentDialog::ComposeAndPush(const RECT& rc)
+void CTranslucentDialog::ComposeAndPush(const RECT& rcChanged)
 {
     const int width = BackgroundWidth();
     const int height = BackgroundHeight();
     if (!m_surface.EnsureSize(width, height))
         return;  // nothing pushed: the window keeps what it last showed
-    const bool whole = rc.left <= 0 && rc.top <= 0 && rc.right >= width && rc.bottom >= height;
+    // A new surface has nothing on it yet to keep: it is composed whole.
+    const bool whole = !m_surface.HasBackground() || (rcChanged.left <= 0 && rcChanged.top <= 0 &&
+                                                      rcChanged.right >= width && rcChanged.bottom >= height);
+    const RECT rc = whole ? RECT{0, 0, width, height} : rcChanged;
 
     {
         Gdiplus::Graphics graphics(m_surface.GetDC());
         graphics.SetSmoothingMode(Gdiplus::SmoothingModeNone);
-        if (whole || !m_surface.HasBackground()) {
+        if (whole) {
             m_surface.Clear();
             graphics.DrawImage(m_pBackground.get(), 0, 0, width, height);
             graphics.Flush(Gdiplus::FlushIntentionSync);
