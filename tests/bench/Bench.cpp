@@ -643,7 +643,10 @@ void WaitForStartUp()
         ::Sleep(20);
 }
 
-void MeasureLaunches(const std::wstring& exe, const std::vector<SkinPoint>& skinPoints, LaunchFigures& figures)
+// Seven starts of the program and of a bare window; the first start of the
+// program also gives the readings of a long run unless only start-up counts.
+void MeasureLaunches(const std::wstring& exe, const std::vector<SkinPoint>& skinPoints, bool withReadings,
+                     LaunchFigures& figures)
 {
     for (int i = 0; i < kLaunches; ++i) {
         ::DeleteFileW(DesktopShortcutPath().c_str());
@@ -661,7 +664,7 @@ void MeasureLaunches(const std::wstring& exe, const std::vector<SkinPoint>& skin
         // A killed client leaves the platform's services waiting on it, which
         // slows the next start by seconds: every run ends the way a player ends it.
         WaitForStartUp();
-        if (i == 0) {
+        if (i == 0 && withReadings) {
             figures.memoryAfterStart = SettledPrivateBytes(client.process());
             // The login screen as the player sees it: the animation running
             // where the page has not shown.
@@ -692,31 +695,6 @@ void MeasureLaunches(const std::wstring& exe, const std::vector<SkinPoint>& skin
             return;
         }
         figures.bareWindows.push_back(elapsed);
-        bare.Stop(hWnd, IDCANCEL);
-    }
-}
-
-void MeasureStartUp(const std::wstring& exe, const std::vector<SkinPoint>& skinPoints, LaunchFigures& figures)
-{
-    for (int i = 0; i < kLaunches; ++i) {
-        ::DeleteFileW(DesktopShortcutPath().c_str());
-        ChildProcess client;
-        if (!client.Start(exe, L""))
-            return;
-        HWND hLoginWnd = nullptr;
-        const double elapsed = client.WaitForWindow(
-            L"Qelmarch", [&](HWND hWnd) { return ScreenShows(hWnd, skinPoints); }, &hLoginWnd);
-        if (elapsed >= 0)
-            figures.visibleTimes.push_back(elapsed);
-        WaitForStartUp();
-        client.Stop(hLoginWnd, IDC_CLOSE);
-        ChildProcess bare;
-        if (!bare.Start(OwnPath(), L"--bare-window"))
-            return;
-        HWND hWnd = nullptr;
-        const double bareElapsed = bare.WaitForWindow(L"Bare window", ShowsBareWindow, &hWnd);
-        if (bareElapsed >= 0)
-            figures.bareWindows.push_back(bareElapsed);
         bare.Stop(hWnd, IDCANCEL);
     }
 }
@@ -842,13 +820,13 @@ int wmain(int argc, wchar_t** argv)
 
     LaunchFigures launch;
     if (startUpOnly) {
-        MeasureStartUp(exe, render.skinPoints, launch);
+        MeasureLaunches(exe, render.skinPoints, false, launch);
         std::printf("process start to login window on the screen with its skin, median of %d: %8.1f ms"
                     " (bare window %8.1f ms)\n",
                     kLaunches, Median(launch.visibleTimes) * 1000.0, Median(launch.bareWindows) * 1000.0);
         return 0;
     }
-    MeasureLaunches(exe, render.skinPoints, launch);
+    MeasureLaunches(exe, render.skinPoints, true, launch);
     MeasureGameWindow(handoverExe, launch);
     char text[64];
     std::printf("CPU over 60 s, game window open after a hand-over:   %s  (goal <= 1 %%: %s)\n",
