@@ -29,8 +29,7 @@ BOOL COPClientApp::InitInstance()
     // empty, and the client still runs.
     m_pGdiplus = std::make_unique<CGdiplusSession>();
 
-    Gdiplus::Bitmap* skin = CreateLoginSkin();
-    m_pLoginDlg = new COPLoginDlg(skin);
+    m_pLoginDlg = new COPLoginDlg(CreateLoginSkin());
     m_pLoginDlg->SetGameWindowOpener(&CGameDlg::Open);
     m_pMainWnd = m_pLoginDlg;
     // Without its main window the client could never be seen or closed: a
@@ -63,9 +62,9 @@ int COPClientApp::ExitInstance()
     return CWinApp::ExitInstance();
 }
 
-Gdiplus::Bitmap* COPClientApp::CreateLoginSkin() { return ComposeLoginSkin(CreateLogoImage()); }
+std::unique_ptr<Gdiplus::Bitmap> COPClientApp::CreateLoginSkin() { return ComposeLoginSkin(CreateLogoImage()); }
 
-Gdiplus::Bitmap* COPClientApp::CreateLogoImage() { return LoadPngResource(IDB_LOGO); }
+std::unique_ptr<Gdiplus::Bitmap> COPClientApp::CreateLogoImage() { return LoadPngResource(IDB_LOGO); }
 
 void COPClientApp::InitProductSettings() {}
 

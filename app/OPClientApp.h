@@ -28,8 +28,8 @@ public:
     BOOL OnIdle(LONG lCount) override;
 
     // The login window's skin: background, health notice and logo.
-    virtual Gdiplus::Bitmap* CreateLoginSkin();
-    virtual Gdiplus::Bitmap* CreateLogoImage();
+    virtual std::unique_ptr<Gdiplus::Bitmap> CreateLoginSkin();
+    virtual std::unique_ptr<Gdiplus::Bitmap> CreateLogoImage();
     virtual void InitProductSettings();
     // Hands the portal addresses to the login window, shows it and starts its
     // animation.

@@ -27,6 +27,6 @@ COstrevinApp::COstrevinApp()
 
 COstrevinApp::~COstrevinApp() = default;
 
-Gdiplus::Bitmap* COstrevinApp::CreateLogoImage() { return ComposeProductLogo(); }
+std::unique_ptr<Gdiplus::Bitmap> COstrevinApp::CreateLogoImage() { return ComposeProductLogo(); }
 
 void COstrevinApp::InitProductSettings() {}

@@ -8,6 +8,6 @@ public:
     COstrevinApp();
     ~COstrevinApp() override;
 
-    Gdiplus::Bitmap* CreateLogoImage() override;
+    std::unique_ptr<Gdiplus::Bitmap> CreateLogoImage() override;
     void InitProductSettings() override;
 };

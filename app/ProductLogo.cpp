@@ -7,21 +7,20 @@
 
 const POINT g_ptSiteAddress = {210, 97};
 
-Gdiplus::Bitmap* ComposeProductLogo()
+std::unique_ptr<Gdiplus::Bitmap> ComposeProductLogo()
 {
-    std::unique_ptr<Gdiplus::Bitmap> siteAddress(LoadPngResource(IDB_SITE_ADDRESS));
-    std::unique_ptr<Gdiplus::Bitmap> logo(LoadPngResource(IDB_LOGO));
-    return ComposeProductLogo(logo.release(), siteAddress.release());
+    auto siteAddress = LoadPngResource(IDB_SITE_ADDRESS);
+    auto logo = LoadPngResource(IDB_LOGO);
+    return ComposeProductLogo(std::move(logo), std::move(siteAddress));
 }
 
-Gdiplus::Bitmap* ComposeProductLogo(Gdiplus::Bitmap* logo, Gdiplus::Bitmap* siteAddress)
+std::unique_ptr<Gdiplus::Bitmap> ComposeProductLogo(std::unique_ptr<Gdiplus::Bitmap> logo,
+                                                    std::unique_ptr<Gdiplus::Bitmap> siteAddress)
 {
-    std::unique_ptr<Gdiplus::Bitmap> ownedLogo(logo);
-    std::unique_ptr<Gdiplus::Bitmap> ownedSiteAddress(siteAddress);
     const UINT width = logo ? logo->GetWidth() : 0;
     const UINT height = logo ? logo->GetHeight() : 0;
-    Gdiplus::Bitmap* canvas = CreateCanvas(width + kLogoCanvasExtraWidth, height);
-    DrawImageAt(canvas, logo, 0, 0);
-    DrawImageAt(canvas, siteAddress, g_ptSiteAddress.x, g_ptSiteAddress.y);
+    auto canvas = CreateCanvas(width + kLogoCanvasExtraWidth, height);
+    DrawImageAt(canvas.get(), logo.get(), 0, 0);
+    DrawImageAt(canvas.get(), siteAddress.get(), g_ptSiteAddress.x, g_ptSiteAddress.y);
     return canvas;
 }

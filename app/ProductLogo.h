@@ -6,12 +6,15 @@
 #include <objidl.h>
 #include <gdiplus.h>
 
+#include <memory>
+
 // Where the site-address picture sits on the logo canvas, whatever the logo's size.
 extern const POINT g_ptSiteAddress;
 // How much wider the logo canvas is than the logo, to make room for the address.
 constexpr UINT kLogoCanvasExtraWidth = 200;
 
-// Composes the logo from the program's pictures; the caller owns the result.
-Gdiplus::Bitmap* ComposeProductLogo();
-// The same from given pictures, which it takes over and deletes.
-Gdiplus::Bitmap* ComposeProductLogo(Gdiplus::Bitmap* logo, Gdiplus::Bitmap* siteAddress);
+// Composes the logo from the program's pictures.
+std::unique_ptr<Gdiplus::Bitmap> ComposeProductLogo();
+// The same from given pictures.
+std::unique_ptr<Gdiplus::Bitmap> ComposeProductLogo(std::unique_ptr<Gdiplus::Bitmap> logo,
+                                                    std::unique_ptr<Gdiplus::Bitmap> siteAddress);

@@ -45,14 +45,14 @@ FramePictures FramePictures::FromResources()
     pictures.settings = LoadStateStrip(IDB_GAME_SETTINGS);
     pictures.hide = LoadStateStrip(IDB_GAME_HIDE);
 
-    std::unique_ptr<Gdiplus::Bitmap> title(LoadPngResource(IDB_GAME_TITLE_BAR));
-    pictures.title.reset(
-        CreateCanvas(static_cast<UINT>(WidthOf(title.get())), static_cast<UINT>(HeightOf(title.get()))));
+    std::unique_ptr<Gdiplus::Bitmap> title = LoadPngResource(IDB_GAME_TITLE_BAR);
+    pictures.title =
+        CreateCanvas(static_cast<UINT>(WidthOf(title.get())), static_cast<UINT>(HeightOf(title.get())));
     DrawImageAt(pictures.title.get(), title.get(), 0, 0);
 
-    pictures.leftEdge.reset(LoadPngResource(IDB_GAME_LEFT_EDGE));
-    pictures.rightEdge.reset(LoadPngResource(IDB_GAME_RIGHT_EDGE));
-    pictures.bottomEdge.reset(LoadPngResource(IDB_GAME_BOTTOM_EDGE));
+    pictures.leftEdge = LoadPngResource(IDB_GAME_LEFT_EDGE);
+    pictures.rightEdge = LoadPngResource(IDB_GAME_RIGHT_EDGE);
+    pictures.bottomEdge = LoadPngResource(IDB_GAME_BOTTOM_EDGE);
     return pictures;
 }
 

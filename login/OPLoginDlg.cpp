@@ -61,8 +61,8 @@ void DiscardQueuedHandovers(HWND hWnd)
 
 }  // namespace
 
-COPLoginDlg::COPLoginDlg(Gdiplus::Bitmap* pSkin)
-    : CTranslucentDialog(IDD_LOGIN_DIALOG, pSkin),
+COPLoginDlg::COPLoginDlg(std::unique_ptr<Gdiplus::Bitmap> pSkin)
+    : CTranslucentDialog(IDD_LOGIN_DIALOG, std::move(pSkin)),
       m_pGameDlg(nullptr),
       m_hIcon(::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))),
       m_nFrame(0),

@@ -28,8 +28,8 @@ public:
     using GameWindowOpener =
         std::function<CWnd*(CWnd& owner, ITrayTipOwner& trayTipOwner, const std::wstring& address)>;
 
-    // Takes ownership of the skin, which becomes the window's picture.
-    explicit COPLoginDlg(Gdiplus::Bitmap* pSkin);
+    // The skin becomes the window's picture.
+    explicit COPLoginDlg(std::unique_ptr<Gdiplus::Bitmap> pSkin);
     ~COPLoginDlg() override;
 
     // Every way out goes through here: the hot key and the tray icon go first.

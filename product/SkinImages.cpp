@@ -15,9 +15,9 @@ using BitmapPtr = std::unique_ptr<Gdiplus::Bitmap>;
 // GDI+ reports a failed creation through an object whose native image is
 // null; such an object reads 0 x 0 and drawing it or onto it does nothing,
 // which is exactly the empty image the callers expect.
-Gdiplus::Bitmap* CreateEmptyImage()
+BitmapPtr CreateEmptyImage()
 {
-    return new Gdiplus::Bitmap(0, 0, PixelFormat32bppARGB);
+    return std::make_unique<Gdiplus::Bitmap>(0, 0, PixelFormat32bppARGB);
 }
 
 UINT WidthOf(Gdiplus::Image* image) { return image ? image->GetWidth() : 0; }
@@ -25,7 +25,7 @@ UINT HeightOf(Gdiplus::Image* image) { return image ? image->GetHeight() : 0; }
 
 }  // namespace
 
-Gdiplus::Bitmap* LoadPngResource(UINT id)
+BitmapPtr LoadPngResource(UINT id)
 {
     HMODULE module = ::GetModuleHandleW(nullptr);
     HRSRC resource = ::FindResourceW(module, MAKEINTRESOURCEW(id), L"PNG");
@@ -52,15 +52,15 @@ Gdiplus::Bitmap* LoadPngResource(UINT id)
         ::GlobalFree(block);
         return CreateEmptyImage();
     }
-    Gdiplus::Bitmap* image = new Gdiplus::Bitmap(stream, FALSE);
+    auto image = std::make_unique<Gdiplus::Bitmap>(stream, FALSE);
     stream->Release();
     return image;
 }
 
-Gdiplus::Bitmap* CreateCanvas(UINT width, UINT height)
+BitmapPtr CreateCanvas(UINT width, UINT height)
 {
-    return new Gdiplus::Bitmap(static_cast<INT>(width), static_cast<INT>(height),
-                               PixelFormat32bppARGB);
+    return std::make_unique<Gdiplus::Bitmap>(static_cast<INT>(width), static_cast<INT>(height),
+                                             PixelFormat32bppARGB);
 }
 
 void DrawImageAt(Gdiplus::Bitmap* canvas, Gdiplus::Image* image, int x, int y)
@@ -73,11 +73,11 @@ void DrawImageAt(Gdiplus::Bitmap* canvas, Gdiplus::Image* image, int x, int y)
                        static_cast<INT>(image->GetHeight()));
 }
 
-std::vector<Gdiplus::Bitmap*> SplitStateStrip(Gdiplus::Bitmap* strip)
+std::vector<BitmapPtr> SplitStateStrip(Gdiplus::Bitmap* strip)
 {
     const UINT width = WidthOf(strip);
     const UINT band = HeightOf(strip) / 3;
-    std::vector<Gdiplus::Bitmap*> states;
+    std::vector<BitmapPtr> states;
     states.reserve(3);
     for (UINT i = 0; i < 3; ++i) {
         BitmapPtr state(CreateCanvas(width, band));
@@ -87,50 +87,42 @@ std::vector<Gdiplus::Bitmap*> SplitStateStrip(Gdiplus::Bitmap* strip)
                                0, static_cast<INT>(i * band), static_cast<INT>(width),
                                static_cast<INT>(band), Gdiplus::UnitPixel);
         }
-        states.push_back(state.release());
+        states.push_back(std::move(state));
     }
     return states;
 }
 
-Gdiplus::Bitmap* CreateLoginBackground()
+BitmapPtr CreateLoginBackground()
 {
-    BitmapPtr notice(LoadPngResource(IDB_HEALTH_NOTICE));
-    BitmapPtr background(LoadPngResource(IDB_LOGIN_BACKGROUND));
-    return ComposeLoginBackground(background.release(), notice.release());
+    BitmapPtr notice = LoadPngResource(IDB_HEALTH_NOTICE);
+    BitmapPtr background = LoadPngResource(IDB_LOGIN_BACKGROUND);
+    return ComposeLoginBackground(std::move(background), std::move(notice));
 }
 
-Gdiplus::Bitmap* ComposeLoginBackground(Gdiplus::Bitmap* background, Gdiplus::Bitmap* notice)
+BitmapPtr ComposeLoginBackground(BitmapPtr background, BitmapPtr notice)
 {
-    BitmapPtr ownedBackground(background);
-    BitmapPtr ownedNotice(notice);
-    Gdiplus::Bitmap* canvas = CreateCanvas(WidthOf(background), HeightOf(background));
-    DrawImageAt(canvas, background, 0, 0);
-    DrawImageAt(canvas, notice, g_ptHealthNotice.x, g_ptHealthNotice.y);
+    BitmapPtr canvas = CreateCanvas(WidthOf(background.get()), HeightOf(background.get()));
+    DrawImageAt(canvas.get(), background.get(), 0, 0);
+    DrawImageAt(canvas.get(), notice.get(), g_ptHealthNotice.x, g_ptHealthNotice.y);
     return canvas;
 }
 
-Gdiplus::Bitmap* ComposeLoginSkin(Gdiplus::Bitmap* logo)
+BitmapPtr ComposeLoginSkin(BitmapPtr logo)
 {
-    BitmapPtr ownedLogo(logo);
-    Gdiplus::Bitmap* background = CreateLoginBackground();
-    return ComposeLoginSkin(ownedLogo.release(), background);
+    BitmapPtr background = CreateLoginBackground();
+    return ComposeLoginSkin(std::move(logo), std::move(background));
 }
 
-Gdiplus::Bitmap* ComposeLoginSkin(Gdiplus::Bitmap* logo, Gdiplus::Bitmap* background)
+BitmapPtr ComposeLoginSkin(BitmapPtr logo, BitmapPtr background)
 {
-    BitmapPtr ownedLogo(logo);
-    BitmapPtr ownedBackground(background);
-    Gdiplus::Bitmap* skin = CreateCanvas(WidthOf(background), HeightOf(background) + kLoginSkinTopMargin);
-    DrawImageAt(skin, background, 0, kLoginSkinTopMargin);
-    DrawImageAt(skin, logo, g_ptLogo.x, g_ptLogo.y);
+    BitmapPtr skin = CreateCanvas(WidthOf(background.get()), HeightOf(background.get()) + kLoginSkinTopMargin);
+    DrawImageAt(skin.get(), background.get(), 0, kLoginSkinTopMargin);
+    DrawImageAt(skin.get(), logo.get(), g_ptLogo.x, g_ptLogo.y);
     return skin;
 }
 
-std::vector<std::unique_ptr<Gdiplus::Bitmap>> LoadStateStrip(UINT id)
+std::vector<BitmapPtr> LoadStateStrip(UINT id)
 {
-    std::unique_ptr<Gdiplus::Bitmap> strip(LoadPngResource(id));
-    std::vector<std::unique_ptr<Gdiplus::Bitmap>> bands;
-    for (Gdiplus::Bitmap* band : SplitStateStrip(strip.get()))
-        bands.emplace_back(band);
-    return bands;
+    BitmapPtr strip = LoadPngResource(id);
+    return SplitStateStrip(strip.get());
 }

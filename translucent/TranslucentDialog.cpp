@@ -24,10 +24,10 @@ void Include(RECT& rc, const RECT& more)
 
 }  // namespace
 
-CTranslucentDialog::CTranslucentDialog(UINT nIDTemplate, Gdiplus::Bitmap* pBackground)
+CTranslucentDialog::CTranslucentDialog(UINT nIDTemplate, std::unique_ptr<Gdiplus::Bitmap> pBackground)
     : CDialog(nIDTemplate, nullptr),
       m_blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA},
-      m_pBackground(pBackground),
+      m_pBackground(std::move(pBackground)),
       m_bDragMove(true),
       m_bCenterWindow(true),
       m_bRenderSuppressed(false),

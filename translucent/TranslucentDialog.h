@@ -20,8 +20,8 @@
 
 class CTranslucentDialog : public CDialog, public IRenderListener {
 public:
-    // Takes ownership of pBackground, whose size becomes the window's size.
-    CTranslucentDialog(UINT nIDTemplate, Gdiplus::Bitmap* pBackground);
+    // The background's size becomes the window's size.
+    CTranslucentDialog(UINT nIDTemplate, std::unique_ptr<Gdiplus::Bitmap> pBackground);
     ~CTranslucentDialog() override;
 
     BOOL OnInitDialog() override;

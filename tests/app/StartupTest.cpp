@@ -50,13 +50,13 @@ public:
         steps.push_back("settings");
         containerEnabledAtSettings = AfxControlContainerEnabled() != FALSE;
     }
-    Gdiplus::Bitmap* CreateLoginSkin() override
+    std::unique_ptr<Gdiplus::Bitmap> CreateLoginSkin() override
     {
         steps.push_back("skin");
         mainWindowBeforeSkin = m_pMainWnd != nullptr;
         return COPClientApp::CreateLoginSkin();
     }
-    Gdiplus::Bitmap* CreateLogoImage() override
+    std::unique_ptr<Gdiplus::Bitmap> CreateLogoImage() override
     {
         steps.push_back("logo");
         return missingLogo ? LoadPngResource(IDP_TEST_MISSING) : COPClientApp::CreateLogoImage();

@@ -178,10 +178,8 @@ TEST_F(BadPictureTest, MissingOrUndecodablePicturesAreEmptyImagesThatComposeToNo
         EXPECT_EQ(0u, picture->GetWidth());
         EXPECT_EQ(0u, picture->GetHeight());
         // ...a strip of it gives three empty states...
-        for (Gdiplus::Bitmap* state : SplitStateStrip(picture.get())) {
+        for (const BitmapPtr& state : SplitStateStrip(picture.get()))
             EXPECT_EQ(0u, state->GetWidth());
-            delete state;
-        }
         // ...as a logo, the skin keeps its size and is transparent above the background...
         BitmapPtr skin(ComposeLoginSkin(LoadPngResource(id)));
         EXPECT_EQ(985u, skin->GetWidth());

@@ -29,6 +29,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <cwchar>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -245,10 +246,10 @@ bool MeasureInProcess(RenderFigures& figures)
         // Where start-up's time goes before the window shows, the imaging
         // library being warm already.
         double start = Seconds();
-        Gdiplus::Bitmap* pSkin = app.CreateLoginSkin();
+        std::unique_ptr<Gdiplus::Bitmap> pSkin = app.CreateLoginSkin();
         figures.skinMs = (Seconds() - start) * 1000.0;
         start = Seconds();
-        auto* pLoginDlg = new COPLoginDlg(pSkin);
+        auto* pLoginDlg = new COPLoginDlg(std::move(pSkin));
         figures.constructMs = (Seconds() - start) * 1000.0;
         start = Seconds();
         app.m_pMainWnd = pLoginDlg;

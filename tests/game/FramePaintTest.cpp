@@ -52,10 +52,10 @@ protected:
     void SetUp() override
     {
         GameWindowTest::SetUp();
-        title.reset(LoadPngResource(IDB_GAME_TITLE_BAR));
-        left.reset(LoadPngResource(IDB_GAME_LEFT_EDGE));
-        right.reset(LoadPngResource(IDB_GAME_RIGHT_EDGE));
-        bottom.reset(LoadPngResource(IDB_GAME_BOTTOM_EDGE));
+        title = LoadPngResource(IDB_GAME_TITLE_BAR);
+        left = LoadPngResource(IDB_GAME_LEFT_EDGE);
+        right = LoadPngResource(IDB_GAME_RIGHT_EDGE);
+        bottom = LoadPngResource(IDB_GAME_BOTTOM_EDGE);
         ASSERT_EQ(title->GetWidth(), 58u);
         ASSERT_EQ(left->GetHeight(), 40u);
         ASSERT_EQ(right->GetHeight(), 39u);
@@ -104,7 +104,7 @@ TEST_F(FramePaintTest, TitleBarButtonsAndEdgesLandWhereTheyBelong)
             EXPECT_TRUE(::EqualRect(&recorded, &expected))
                 << recorded.left << "," << recorded.top << " " << recorded.right << "," << recorded.bottom;
             BitmapPtr strip(LoadPngResource(button.strip));
-            const BitmapPtr normal(SplitStateStrip(strip.get())[0]);
+            const BitmapPtr normal = std::move(SplitStateStrip(strip.get())[0]);
             for (int y = 0; y < 18; ++y) {
                 for (int x = 0; x < 29; ++x) {
                     const Gdiplus::ARGB pixel = PixelOf(normal.get(), x, y);
@@ -214,9 +214,7 @@ TEST_F(FramePaintTest, EachButtonDrawsTheLookItIsAskedFor)
     CFramePainter painter(FramePictures::FromResources(), nullptr);
     for (const Case& c : cases) {
         BitmapPtr strip(LoadPngResource(c.strip));
-        std::vector<BitmapPtr> looks;
-        for (Gdiplus::Bitmap* look : SplitStateStrip(strip.get()))
-            looks.emplace_back(look);
+        std::vector<BitmapPtr> looks = SplitStateStrip(strip.get());
         for (int state : {CFramePainter::kNormal, CFramePainter::kHover, CFramePainter::kPressed}) {
             SCOPED_TRACE(::testing::Message() << c.strip << " state " << state);
             Surface surface(1450, 30);

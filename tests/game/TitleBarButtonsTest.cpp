@@ -120,11 +120,7 @@ TEST_F(TitleBarButtonsTest, DraggingTheTitleBarBackgroundMovesTheWindowAButtonDo
 ::testing::AssertionResult ShowsLook(HWND hWnd, const RECT& rect, UINT strip, int state)
 {
     std::unique_ptr<Gdiplus::Bitmap> looks(LoadPngResource(strip));
-    std::vector<Gdiplus::Bitmap*> states = SplitStateStrip(looks.get());
-    std::unique_ptr<Gdiplus::Bitmap> look(states[state]);
-    for (int i = 0; i < 3; ++i)
-        if (i != state)
-            delete states[i];
+    std::unique_ptr<Gdiplus::Bitmap> look = std::move(SplitStateStrip(looks.get())[state]);
     Surface shown(rect.right - rect.left, rect.bottom - rect.top);
     HDC hWindowDC = ::GetWindowDC(hWnd);
     ::BitBlt(shown.dc(), 0, 0, rect.right - rect.left, rect.bottom - rect.top, hWindowDC, rect.left, rect.top, SRCCOPY);

@@ -145,8 +145,7 @@ TEST_F(SkinImagesTest, StateStripIsCutIntoThreeBandsFromTheTop)
         SCOPED_TRACE(c.height);
         ImagePtr strip(LoadPngResource(c.id));
         ASSERT_EQ(c.height, strip->GetHeight());
-        std::vector<Gdiplus::Bitmap*> states = SplitStateStrip(strip.get());
-        std::vector<ImagePtr> owned(states.begin(), states.end());
+        std::vector<ImagePtr> owned = SplitStateStrip(strip.get());
         ASSERT_EQ(3u, owned.size());
         Pixels source(strip.get());
         for (UINT i = 0; i < 3; ++i) {
@@ -166,8 +165,7 @@ TEST_F(SkinImagesTest, StateStripIsCutIntoThreeBandsFromTheTop)
 TEST_F(SkinImagesTest, EmptyStripGivesThreeEmptyStates)
 {
     ImagePtr strip(LoadPngResource(IDP_TEST_MISSING));
-    std::vector<Gdiplus::Bitmap*> states = SplitStateStrip(strip.get());
-    std::vector<ImagePtr> owned(states.begin(), states.end());
+    std::vector<ImagePtr> owned = SplitStateStrip(strip.get());
     ASSERT_EQ(3u, owned.size());
     for (const ImagePtr& state : owned) {
         ASSERT_NE(nullptr, state);

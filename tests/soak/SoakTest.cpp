@@ -70,10 +70,10 @@ class SoakApp : public COstrevinApp {
 public:
     explicit SoakApp(const std::wstring& loginUrl) { m_strLoginUrl = loginUrl; }
 
-    Gdiplus::Bitmap* CreateLoginSkin() override
+    std::unique_ptr<Gdiplus::Bitmap> CreateLoginSkin() override
     {
-        std::unique_ptr<Gdiplus::Bitmap> skin(COstrevinApp::CreateLoginSkin());
-        return skin->Clone(0, 0, kSkinCut, kSkinCut, PixelFormat32bppARGB);
+        std::unique_ptr<Gdiplus::Bitmap> skin = COstrevinApp::CreateLoginSkin();
+        return std::unique_ptr<Gdiplus::Bitmap>(skin->Clone(0, 0, kSkinCut, kSkinCut, PixelFormat32bppARGB));
     }
 };
 

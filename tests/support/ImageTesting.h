@@ -54,10 +54,11 @@ struct Pixels {
 };
 
 // An opaque or translucent image of one colour.
-inline Gdiplus::Bitmap* SolidImage(UINT width, UINT height, Gdiplus::ARGB colour)
+inline ImagePtr SolidImage(UINT width, UINT height, Gdiplus::ARGB colour)
 {
-    auto* image = new Gdiplus::Bitmap(static_cast<INT>(width), static_cast<INT>(height), PixelFormat32bppARGB);
-    Gdiplus::Graphics graphics(image);
+    auto image = std::make_unique<Gdiplus::Bitmap>(static_cast<INT>(width), static_cast<INT>(height),
+                                                   PixelFormat32bppARGB);
+    Gdiplus::Graphics graphics(image.get());
     graphics.Clear(Gdiplus::Color(colour));
     return image;
 }

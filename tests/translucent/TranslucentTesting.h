@@ -134,7 +134,7 @@ struct TestDialogOptions {
 class TestTranslucentDialog : public CTranslucentDialog {
 public:
     explicit TestTranslucentDialog(Gdiplus::Bitmap* pBackground, TestDialogOptions options = {})
-        : CTranslucentDialog(IDD_TT_DIALOG, pBackground), m_options(options)
+        : CTranslucentDialog(IDD_TT_DIALOG, std::unique_ptr<Gdiplus::Bitmap>(pBackground)), m_options(options)
     {
         m_bRenderSuppressed = options.renderSuppressed;
         m_bDragMove = options.dragMove;
