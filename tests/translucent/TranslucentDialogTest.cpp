@@ -237,12 +237,36 @@ void PlaceOverlappingControls(TestTranslucentDialog& d, Gdiplus::Bitmap* frame)
     d.RegisterTranslucentWnd(&d.label);
 }
 
-TEST_F(TranslucentDialogTest, ARequestPushesOnlyWhatChangedAndTheSurfaceStaysAWholeRender)
+// Two frames for the label, which only shows what it is given: they outlive
+// every dialog of the test.
+class RenderRequestTest : public TranslucentDialogTest {
+protected:
+    void SetUp() override
+    {
+        TranslucentDialogTest::SetUp();
+        first.reset(SolidBitmap(30, 30, 0xFFFFFF00));
+        second.reset(SolidBitmap(30, 30, 0xFF00FFFF));
+    }
+    void TearDown() override
+    {
+        first.reset();
+        second.reset();
+        TranslucentDialogTest::TearDown();
+    }
+    void SetUpControls(TestTranslucentDialog& dlg)
+    {
+        dlg.setUpControls = [this](TestTranslucentDialog& d) { PlaceOverlappingControls(d, first.get()); };
+    }
+
+    std::unique_ptr<Gdiplus::Bitmap> first;
+    std::unique_ptr<Gdiplus::Bitmap> second;
+};
+
+TEST_F(RenderRequestTest, ARequestPushesOnlyWhatChangedAndTheSurfaceStaysAWholeRender)
 {
-    Gdiplus::Bitmap* first = SolidBitmap(30, 30, 0xFFFFFF00);
-    Gdiplus::Bitmap* second = SolidBitmap(30, 30, 0x6000FFFF);
+    second.reset(SolidBitmap(30, 30, 0x6000FFFF));  // translucent: drawn twice it would show
     TestTranslucentDialog dlg(SolidBitmap(160, 100, 0xC0102030));
-    dlg.setUpControls = [&](TestTranslucentDialog& d) { PlaceOverlappingControls(d, first); };
+    SetUpControls(dlg);
     ASSERT_TRUE(dlg.Create());
     const RECT whole{0, 0, 160, 100};
     EXPECT_TRUE(::EqualRect(&whole, &dlg.GetLastPushedRect()));
@@ -254,8 +278,8 @@ TEST_F(TranslucentDialogTest, ARequestPushesOnlyWhatChangedAndTheSurfaceStaysAWh
         RECT pushed;  // what the push says changed
     };
     const Step steps[] = {
-        {"label frame", [&] { dlg.label.SetImage(second); dlg.label.UpdateState(); }, {100, 60, 130, 90}},
-        {"label frame back", [&] { dlg.label.SetImage(first); dlg.label.UpdateState(); }, {100, 60, 130, 90}},
+        {"label frame", [&] { dlg.label.SetImage(second.get()); dlg.label.UpdateState(); }, {100, 60, 130, 90}},
+        {"label frame back", [&] { dlg.label.SetImage(first.get()); dlg.label.UpdateState(); }, {100, 60, 130, 90}},
         // Each button lies half under the other: both are drawn again, whole.
         {"hover on the lower button", [&] { dlg.buttonA.SendMessage(WM_MOUSEHOVER); }, {10, 10, 70, 35}},
         {"hover on the upper button", [&] { dlg.buttonB.SendMessage(WM_MOUSEHOVER); }, {10, 10, 70, 35}},
@@ -281,18 +305,14 @@ TEST_F(TranslucentDialogTest, ARequestPushesOnlyWhatChangedAndTheSurfaceStaysAWh
     EXPECT_TRUE(PushedAsAWholeRender(dlg, 160, 100));
     EXPECT_TRUE(SameColour(Premultiplied(0xC0102030), dlg.Pixel(115, 75)));
     dlg.DestroyWindow();
-    delete first;
-    delete second;
 }
 
-TEST_F(TranslucentDialogTest, AHiddenWindowDrawsNothingUntilItIsShownAndThenShowsTheLatestLook)
+TEST_F(RenderRequestTest, AHiddenWindowDrawsNothingUntilItIsShownAndThenShowsTheLatestLook)
 {
-    Gdiplus::Bitmap* first = SolidBitmap(30, 30, 0xFFFFFF00);
-    Gdiplus::Bitmap* second = SolidBitmap(30, 30, 0xFF00FFFF);
     TestDialogOptions options;
     options.shown = false;
     TestTranslucentDialog dlg(SolidBitmap(160, 100, 0xFF102030), options);
-    dlg.setUpControls = [&](TestTranslucentDialog& d) { PlaceOverlappingControls(d, first); };
+    SetUpControls(dlg);
     ASSERT_TRUE(dlg.Create());
     ASSERT_EQ(1u, dlg.GetRenderCount());  // the first render happens hidden
 
@@ -311,7 +331,7 @@ TEST_F(TranslucentDialogTest, AHiddenWindowDrawsNothingUntilItIsShownAndThenShow
         ASSERT_FALSE(dlg.IsWindowVisible());
         const unsigned before = dlg.GetRenderCount();
         for (int i = 0; i < 5; ++i) {
-            dlg.label.SetImage(i % 2 ? first : second);
+            dlg.label.SetImage(i % 2 ? first.get() : second.get());
             dlg.label.UpdateState();
             dlg.buttonA.SendMessage(i % 2 ? WM_MOUSELEAVE : WM_MOUSEHOVER);
         }
@@ -324,18 +344,14 @@ TEST_F(TranslucentDialogTest, AHiddenWindowDrawsNothingUntilItIsShownAndThenShow
         EXPECT_TRUE(SameColour(0xFF00FFFF, dlg.Pixel(110, 70)));
     }
     dlg.DestroyWindow();
-    delete first;
-    delete second;
 }
 
-TEST_F(TranslucentDialogTest, AChangeUnderTheCompanionsChildWaitsUntilTheChildCanGo)
+TEST_F(RenderRequestTest, AChangeUnderTheCompanionsChildWaitsUntilTheChildCanGo)
 {
-    Gdiplus::Bitmap* first = SolidBitmap(30, 30, 0xFFFFFF00);
-    Gdiplus::Bitmap* second = SolidBitmap(30, 30, 0xFF00FFFF);
     TestDialogOptions options;
     options.withCompanion = true;
     TestTranslucentDialog dlg(SolidBitmap(160, 100, 0xFF102030), options);
-    dlg.setUpControls = [&](TestTranslucentDialog& d) { PlaceOverlappingControls(d, first); };
+    SetUpControls(dlg);
     ASSERT_TRUE(dlg.Create());
     CStandardDialog* companion = dlg.Companion();
     ASSERT_NE(nullptr, companion);
@@ -346,7 +362,7 @@ TEST_F(TranslucentDialogTest, AChangeUnderTheCompanionsChildWaitsUntilTheChildCa
     companion->ShowWindow(SW_SHOWNOACTIVATE);
 
     unsigned renders = dlg.GetRenderCount();
-    dlg.label.SetImage(second);
+    dlg.label.SetImage(second.get());
     dlg.label.UpdateState();
     EXPECT_EQ(renders, dlg.GetRenderCount()) << "drawn under the page";
     // What is not covered still renders at once.
@@ -366,7 +382,7 @@ TEST_F(TranslucentDialogTest, AChangeUnderTheCompanionsChildWaitsUntilTheChildCa
     ::MoveWindow(hCover, 90, 50, 50, 50, FALSE);
 
     // Hiding the companion brings what it covered up to date first.
-    dlg.label.SetImage(first);
+    dlg.label.SetImage(first.get());
     dlg.label.UpdateState();
     EXPECT_EQ(renders, dlg.GetRenderCount());
     companion->ShowWindow(SW_HIDE);
@@ -374,8 +390,6 @@ TEST_F(TranslucentDialogTest, AChangeUnderTheCompanionsChildWaitsUntilTheChildCa
     EXPECT_TRUE(PushedAsAWholeRender(dlg, 160, 100));
     EXPECT_TRUE(SameColour(0xFFFFFF00, dlg.Pixel(110, 70)));
     dlg.DestroyWindow();
-    delete first;
-    delete second;
 }
 
 TEST_F(TranslucentDialogTest, LeftButtonStartsTheSystemMoveBeforeDefaultProcessing)
