@@ -36,14 +36,16 @@ BOOL CDialog::OnInitDialog()
     return TRUE;
 }
 
+// A modeless dialog has no modal loop to end: OK and Cancel put it out of
+// sight and leave the window, and its object, to its owner.
 void CDialog::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    ::EndDialog(m_hWnd, IDOK);
+    ShowWindow(SW_HIDE);
 }
 
-void CDialog::OnCancel() { ::EndDialog(m_hWnd, IDCANCEL); }
+void CDialog::OnCancel() { ShowWindow(SW_HIDE); }
 
 void CDialog::DoDataExchange(CDataExchange*) {}
 

@@ -15,6 +15,8 @@ public:
     BOOL Create();
 
     virtual BOOL OnInitDialog();
+    // Enter (IDOK) takes the data back from the controls, then hides the
+    // dialog; Escape (IDCANCEL) only hides it.
     virtual void OnOK();
     virtual void OnCancel();
     virtual void DoDataExchange(CDataExchange* pDX);

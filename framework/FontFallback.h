@@ -7,9 +7,11 @@
 #include <objidl.h>
 #include <gdiplus.h>
 
+#include <memory>
+
 // A new font of `familyName` at `emSize` (regular style, in `unit`), or of the
 // generic sans-serif family when that name or that font cannot be had; null
-// when neither works. The caller owns the result and deletes it while the
-// imaging library is still started.
-Gdiplus::Font* CreateFontWithFallback(const wchar_t* familyName, Gdiplus::REAL emSize,
-                                      Gdiplus::Unit unit = Gdiplus::UnitPoint);
+// when neither works. The font has to go while the imaging library is still
+// started.
+std::unique_ptr<Gdiplus::Font> CreateFontWithFallback(const wchar_t* familyName, Gdiplus::REAL emSize,
+                                                      Gdiplus::Unit unit = Gdiplus::UnitPoint);

@@ -3,6 +3,7 @@
 #include "framework/BrowserEventSink.h"
 #include "framework/BrowserSite.h"
 #include "framework/ExecutablePath.h"
+#include "framework/OleSession.h"
 
 #include <cstring>
 #include <new>
@@ -16,17 +17,6 @@ const wchar_t kEmulationKey[] =
 // Standards mode of the newest engine, whatever the page declares; without
 // it the control renders like a very old browser.
 const DWORD kEmulationEdgeMode = 11001;
-
-// OLE, not just COM: the browser needs the clipboard, drag and drop and
-// in-place activation. The thread keeps it for its life: a browser may
-// outlive any one view, and the process ends with the thread.
-bool EnsureOleInitialized()
-{
-    thread_local bool t_bInitialized = false;
-    if (!t_bInitialized)
-        t_bInitialized = SUCCEEDED(::OleInitialize(nullptr));
-    return t_bInitialized;
-}
 
 // The emulation setting is per executable file name and is read by the
 // engine when the first browser of the process starts.
@@ -92,7 +82,7 @@ CHtmlView::~CHtmlView() { DestroyBrowser(); }
 BOOL CHtmlView::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                        CWnd* pParentWnd, UINT nID, void*)
 {
-    if (m_hWnd || !EnsureOleInitialized())
+    if (m_hWnd || !COleSession::IsActiveOnThisThread())
         return FALSE;
     const LPCWSTR className = lpszClassName ? lpszClassName : RegisterViewClass();
     if (!className)

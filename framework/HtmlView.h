@@ -22,7 +22,8 @@ public:
     ~CHtmlView() override;
 
     // Creates the window, then the browser filling it. Fails, leaving no
-    // window, when either cannot be made; the object is not deleted then.
+    // window, when either cannot be made, and on a thread without a started
+    // OLE session (COleSession); the object is not deleted then.
     virtual BOOL Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                         CWnd* pParentWnd, UINT nID, void* pContext = nullptr);
 

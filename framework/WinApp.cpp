@@ -3,7 +3,6 @@
 namespace {
 
 CWinApp* g_pApp = nullptr;
-bool g_bControlContainer = false;
 
 }  // namespace
 
@@ -24,7 +23,11 @@ CWinApp::~CWinApp()
 
 BOOL CWinApp::InitInstance() { return TRUE; }
 
-int CWinApp::ExitInstance() { return m_nExitCode; }
+int CWinApp::ExitInstance()
+{
+    m_pOleSession.reset();
+    return m_nExitCode;
+}
 
 BOOL CWinApp::PreTranslateMessage(MSG* pMsg)
 {
@@ -74,9 +77,18 @@ CWnd* AfxGetMainWnd() { return g_pApp ? g_pApp->m_pMainWnd : nullptr; }
 
 HINSTANCE AfxGetResourceHandle() { return ::GetModuleHandleW(nullptr); }
 
-void AfxEnableControlContainer() { g_bControlContainer = true; }
+void AfxEnableControlContainer()
+{
+    CWinApp* pApp = AfxGetApp();
+    if (pApp && !pApp->m_pOleSession)
+        pApp->m_pOleSession = std::make_unique<COleSession>();
+}
 
-BOOL AfxControlContainerEnabled() { return g_bControlContainer; }
+BOOL AfxControlContainerEnabled()
+{
+    const CWinApp* pApp = AfxGetApp();
+    return pApp && pApp->m_pOleSession && pApp->m_pOleSession->IsStarted();
+}
 
 int AfxWinMain(HINSTANCE)
 {

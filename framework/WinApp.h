@@ -1,7 +1,10 @@
 // The application object: start-up, the message loop and the main window.
 #pragma once
 
+#include "framework/OleSession.h"
 #include "framework/Wnd.h"
+
+#include <memory>
 
 class CWinApp {
 public:
@@ -11,7 +14,8 @@ public:
     CWinApp& operator=(const CWinApp&) = delete;
 
     virtual BOOL InitInstance();
-    // Returns the process's exit code.
+    // Returns the process's exit code. Ends the OLE session that
+    // AfxEnableControlContainer started: every window is gone by then.
     virtual int ExitInstance();
     // Runs the message loop until WM_QUIT, then ExitInstance.
     virtual int Run();
@@ -28,6 +32,10 @@ public:
     HINSTANCE m_hInstance;
     LPCWSTR m_pszAppName;
 
+    // OLE for the browser controls in the application's windows, from
+    // AfxEnableControlContainer to ExitInstance.
+    std::unique_ptr<COleSession> m_pOleSession;
+
 protected:
     int m_nExitCode;
 };
@@ -37,8 +45,10 @@ CWinApp* AfxGetApp();
 CWinApp* AfxGetThread();
 CWnd* AfxGetMainWnd();
 HINSTANCE AfxGetResourceHandle();
-// Allows browser controls to be hosted in windows of this thread.
+// Allows browser controls to be hosted in the application's windows: starts
+// OLE on the application's thread until the application exits.
 void AfxEnableControlContainer();
+// True once OLE has started for the application.
 BOOL AfxControlContainerEnabled();
 // The framework's entry: InitInstance, then the message loop.
 int AfxWinMain(HINSTANCE hInstance);

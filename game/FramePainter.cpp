@@ -204,7 +204,7 @@ void CFramePainter::DrawCaption(Gdiplus::Graphics& graphics, const std::wstring&
     if (title.empty())
         return;
     if (!m_pCaptionFont)
-        m_pCaptionFont.reset(CreateFontWithFallback(L"\u5B8B\u4F53", kCaptionPoints));
+        m_pCaptionFont = CreateFontWithFallback(L"\u5B8B\u4F53", kCaptionPoints);
     if (!m_pCaptionFont)
         return;
     const Gdiplus::StringFormat format;

@@ -15,6 +15,26 @@ INTERNET_CACHE_ENTRY_INFOW* EntryIn(std::vector<BYTE>& buffer)
                : nullptr;
 }
 
+// A walk over the cache's entries, closed however it ends.
+class ScopedUrlCacheWalk {
+public:
+    ScopedUrlCacheWalk(INTERNET_CACHE_ENTRY_INFOW* pFirst, DWORD& size)
+        : m_hFind(::FindFirstUrlCacheEntryW(nullptr, pFirst, &size))
+    {
+    }
+    ~ScopedUrlCacheWalk()
+    {
+        if (m_hFind)
+            ::FindCloseUrlCache(m_hFind);
+    }
+    ScopedUrlCacheWalk(const ScopedUrlCacheWalk&) = delete;
+    ScopedUrlCacheWalk& operator=(const ScopedUrlCacheWalk&) = delete;
+    HANDLE get() const { return m_hFind; }
+
+private:
+    HANDLE m_hFind;
+};
+
 }  // namespace
 
 BOOL ClearUrlCache()
@@ -22,8 +42,8 @@ BOOL ClearUrlCache()
     DWORD size = 0;
     ::FindFirstUrlCacheEntryW(nullptr, nullptr, &size);
     std::vector<BYTE> buffer(size);
-    HANDLE hFind = ::FindFirstUrlCacheEntryW(nullptr, EntryIn(buffer), &size);
-    if (!hFind)
+    const ScopedUrlCacheWalk walk(EntryIn(buffer), size);
+    if (!walk.get())
         return FALSE;
 
     for (;;) {
@@ -34,11 +54,10 @@ BOOL ClearUrlCache()
         // Asking without a buffer only reports the next entry's size; the
         // walk moves on with the call that fetches it.
         size = 0;
-        ::FindNextUrlCacheEntryW(hFind, nullptr, &size);
+        ::FindNextUrlCacheEntryW(walk.get(), nullptr, &size);
         buffer.assign(size, 0);
-        if (!::FindNextUrlCacheEntryW(hFind, EntryIn(buffer), &size))
+        if (!::FindNextUrlCacheEntryW(walk.get(), EntryIn(buffer), &size))
             break;
     }
-    ::FindCloseUrlCache(hFind);
     return TRUE;
 }

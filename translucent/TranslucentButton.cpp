@@ -19,12 +19,7 @@ CTranslucentButton::CTranslucentButton()
     m_textFormat.SetLineAlignment(Gdiplus::StringAlignmentCenter);
 }
 
-CTranslucentButton::~CTranslucentButton()
-{
-    m_pCurrentImage = nullptr;
-    delete m_pFont;
-    m_pFont = nullptr;
-}
+CTranslucentButton::~CTranslucentButton() = default;
 
 void CTranslucentButton::SetStateImages(std::vector<std::unique_ptr<Gdiplus::Bitmap>> images)
 {
@@ -65,7 +60,7 @@ void CTranslucentButton::UpdateState()
 
 void CTranslucentButton::Render(Gdiplus::Graphics& graphics)
 {
-    DrawImageAndText(graphics, m_pCurrentImage, m_pFont, m_textFormat, m_textBrush);
+    DrawImageAndText(graphics, m_pCurrentImage, m_pFont.get(), m_textFormat, m_textBrush);
 }
 
 void CTranslucentButton::OnLButtonUp(LPARAM lParam)

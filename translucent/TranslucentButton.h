@@ -31,7 +31,7 @@ public:
     bool m_bChecked;
     bool m_bTracking;
     Gdiplus::StringFormat m_textFormat;
-    Gdiplus::Font* m_pFont;
+    std::unique_ptr<Gdiplus::Font> m_pFont;
     Gdiplus::SolidBrush m_textBrush;
 
 private:

@@ -13,16 +13,11 @@ CTranslucentStatic::CTranslucentStatic()
     m_textFormat.SetLineAlignment(Gdiplus::StringAlignmentNear);
 }
 
-CTranslucentStatic::~CTranslucentStatic()
-{
-    m_pCurrentImage = nullptr;
-    delete m_pFont;
-    m_pFont = nullptr;
-}
+CTranslucentStatic::~CTranslucentStatic() = default;
 
 void CTranslucentStatic::SetImage(Gdiplus::Image* image) { m_pCurrentImage = image; }
 
 void CTranslucentStatic::Render(Gdiplus::Graphics& graphics)
 {
-    DrawImageAndText(graphics, m_pCurrentImage, m_pFont, m_textFormat, m_textBrush);
+    DrawImageAndText(graphics, m_pCurrentImage, m_pFont.get(), m_textFormat, m_textBrush);
 }

@@ -5,6 +5,8 @@
 
 #include "translucent/TranslucentWnd.h"
 
+#include <memory>
+
 class CTranslucentStatic : public CTranslucentWnd {
 public:
     CTranslucentStatic();
@@ -17,6 +19,6 @@ public:
 
     Gdiplus::Image* m_pCurrentImage;
     Gdiplus::StringFormat m_textFormat;
-    Gdiplus::Font* m_pFont;
+    std::unique_ptr<Gdiplus::Font> m_pFont;
     Gdiplus::SolidBrush m_textBrush;
 };

@@ -143,6 +143,7 @@ protected:
         EXPECT_EQ(nullptr, app.m_pMainWnd);
         ASSERT_TRUE(QuitPending());
         EXPECT_EQ(0, app.Run());
+        EXPECT_FALSE(AfxControlContainerEnabled()) << "OLE ends with the application";
     }
 
     TestClientApp app;
@@ -256,6 +257,7 @@ TEST_F(StartupTest, WithoutItsLoginWindowStartUpGivesUp)
     EXPECT_TRUE(CtrlOneIsFree());
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(app.shortcutPath.c_str()));
     EXPECT_EQ(0, app.ExitInstance());
+    EXPECT_FALSE(AfxControlContainerEnabled());
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 #include "login/OPStdDlg.h"
 #include "resource.h"
 #include "support/BrowserEvents.h"
+#include "support/ImageTesting.h"
 #include "support/MessagePump.h"
+#include "support/TestSurface.h"
 #include "test_resource.h"
 
 #include <gtest/gtest.h>
@@ -33,28 +35,6 @@
 #include <vector>
 
 namespace {
-
-using BitmapPtr = std::unique_ptr<Gdiplus::Bitmap>;
-
-class GdiplusTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Gdiplus::GdiplusStartupInput input;
-        ASSERT_EQ(Gdiplus::Ok, Gdiplus::GdiplusStartup(&m_token, &input, nullptr));
-    }
-    void TearDown() override { Gdiplus::GdiplusShutdown(m_token); }
-
-private:
-    ULONG_PTR m_token = 0;
-};
-
-BYTE AlphaAt(Gdiplus::Bitmap* bitmap, int x, int y)
-{
-    Gdiplus::Color color;
-    bitmap->GetPixel(x, y, &color);
-    return color.GetA();
-}
 
 // Removes a pending WM_QUIT, which destroying the main window posts.
 void TakeQuitMessage()
@@ -125,45 +105,6 @@ public:
     }
 };
 
-// A 32-bit memory surface filled with one colour.
-class Surface {
-public:
-    Surface(int width, int height, DWORD fill) : m_width(width)
-    {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        m_hDC = ::CreateCompatibleDC(nullptr);
-        void* bits = nullptr;
-        m_hBitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        m_pBits = static_cast<DWORD*>(bits);
-        m_hOld = ::SelectObject(m_hDC, m_hBitmap);
-        std::fill(m_pBits, m_pBits + static_cast<size_t>(width) * height, fill);
-    }
-    ~Surface()
-    {
-        ::SelectObject(m_hDC, m_hOld);
-        ::DeleteObject(m_hBitmap);
-        ::DeleteDC(m_hDC);
-    }
-    HDC dc() const { return m_hDC; }
-    DWORD At(int x, int y) const
-    {
-        ::GdiFlush();
-        return m_pBits[static_cast<size_t>(y) * m_width + x];
-    }
-
-private:
-    int m_width;
-    HDC m_hDC = nullptr;
-    HBITMAP m_hBitmap = nullptr;
-    HGDIOBJ m_hOld = nullptr;
-    DWORD* m_pBits = nullptr;
-};
-
 // --- Pictures -------------------------------------------------------------
 
 using BadPictureTest = GdiplusTest;
@@ -173,20 +114,20 @@ TEST_F(BadPictureTest, MissingOrUndecodablePicturesAreEmptyImagesThatComposeToNo
     for (UINT id : {IDP_TEST_UNDECODABLE, IDP_TEST_MISSING}) {
         SCOPED_TRACE(id);
         // The picture is an empty image...
-        BitmapPtr picture(LoadPngResource(id));
+        ImagePtr picture(LoadPngResource(id));
         ASSERT_NE(nullptr, picture);
         EXPECT_EQ(0u, picture->GetWidth());
         EXPECT_EQ(0u, picture->GetHeight());
         // ...a strip of it gives three empty states...
-        for (const BitmapPtr& state : SplitStateStrip(picture.get()))
+        for (const ImagePtr& state : SplitStateStrip(picture.get()))
             EXPECT_EQ(0u, state->GetWidth());
         // ...as a logo, the skin keeps its size and is transparent above the background...
-        BitmapPtr skin(ComposeLoginSkin(LoadPngResource(id)));
+        ImagePtr skin(ComposeLoginSkin(LoadPngResource(id)));
         EXPECT_EQ(985u, skin->GetWidth());
         EXPECT_EQ(609u, skin->GetHeight());
-        EXPECT_EQ(0, AlphaAt(skin.get(), 400, 20));
+        EXPECT_EQ(0, Pixels(skin.get()).alphaAt(400, 20));
         // ...and as the background, the skin itself holds no picture.
-        BitmapPtr emptySkin(ComposeLoginSkin(LoadPngResource(IDB_LOGO), LoadPngResource(id)));
+        ImagePtr emptySkin(ComposeLoginSkin(LoadPngResource(IDB_LOGO), LoadPngResource(id)));
         EXPECT_EQ(0u, emptySkin->GetWidth());
         EXPECT_EQ(0u, emptySkin->GetHeight());
     }
@@ -234,11 +175,12 @@ TEST_F(BadPictureTest, AGameWindowWithoutFramePicturesDrawsOnlyItsIconAndCaption
     EXPECT_EQ(660, rc.bottom - rc.top);
 
     const DWORD fill = 0x00123456;
-    Surface surface(rc.right - rc.left, rc.bottom - rc.top, fill);
+    Surface surface(rc.right - rc.left, rc.bottom - rc.top);
+    surface.Fill(fill);
     game->PaintFrame(surface.dc());
-    EXPECT_EQ(fill, surface.At(1440 - 20, 10)) << "where the close button would be";
-    EXPECT_EQ(fill, surface.At(2, 300)) << "where the left edge would be";
-    EXPECT_EQ(fill, surface.At(700, 657)) << "where the bottom edge would be";
+    EXPECT_EQ(fill, surface.PixelAt(1440 - 20, 10)) << "where the close button would be";
+    EXPECT_EQ(fill, surface.PixelAt(2, 300)) << "where the left edge would be";
+    EXPECT_EQ(fill, surface.PixelAt(700, 657)) << "where the bottom edge would be";
     EXPECT_EQ(0, game->Painter().m_rcTitleBar.bottom);
     EXPECT_TRUE(::IsRectEmpty(&game->Painter().m_rcClose));
 

@@ -1,6 +1,7 @@
 // Fonts for painted text: a missing family falls back to the generic
 // sans-serif one, which is asked for once and kept.
 #include "framework/FontFallback.h"
+#include "support/ImageTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -10,21 +11,7 @@
 
 namespace {
 
-class FontFallbackTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        // A fresh Wine prefix does not register Wine's own sans-serif face,
-        // which GDI+ takes as its generic family; Windows always has one.
-        ::AddFontResourceExW(L"Z:\\usr\\share\\wine\\fonts\\tahoma.ttf", FR_PRIVATE, nullptr);
-        Gdiplus::GdiplusStartupInput input;
-        ASSERT_EQ(Gdiplus::Ok, Gdiplus::GdiplusStartup(&m_token, &input, nullptr));
-    }
-    void TearDown() override { Gdiplus::GdiplusShutdown(m_token); }
-
-private:
-    ULONG_PTR m_token = 0;
-};
+using FontFallbackTest = GdiplusTest;
 
 std::wstring FamilyName(const Gdiplus::Font& font)
 {
@@ -42,7 +29,7 @@ TEST_F(FontFallbackTest, AMissingFamilyFallsBackToTheGenericSansSerifFamily)
     WCHAR genericName[LF_FACESIZE] = {};
     generic->GetFamilyName(genericName);
 
-    std::unique_ptr<Gdiplus::Font> font(CreateFontWithFallback(L"No Such Family Anywhere", 12.0f));
+    std::unique_ptr<Gdiplus::Font> font = CreateFontWithFallback(L"No Such Family Anywhere", 12.0f);
     ASSERT_NE(nullptr, font);
     EXPECT_EQ(std::wstring(genericName), FamilyName(*font));
     EXPECT_EQ(12.0f, font->GetSize());
@@ -52,7 +39,7 @@ TEST_F(FontFallbackTest, AMissingFamilyFallsBackToTheGenericSansSerifFamily)
     // The generic family stays the library's: once the first font is gone,
     // the next fallback still finds it whole.
     font.reset();
-    std::unique_ptr<Gdiplus::Font> again(CreateFontWithFallback(L"No Such Family Anywhere", 9.0f));
+    std::unique_ptr<Gdiplus::Font> again = CreateFontWithFallback(L"No Such Family Anywhere", 9.0f);
     ASSERT_NE(nullptr, again);
     EXPECT_EQ(std::wstring(genericName), FamilyName(*again));
     EXPECT_EQ(9.0f, again->GetSize());
@@ -80,7 +67,7 @@ TEST_F(FontFallbackTest, AnInstalledFamilyIsUsedAsNamed)
     }
     ASSERT_FALSE(other.empty());
 
-    std::unique_ptr<Gdiplus::Font> font(CreateFontWithFallback(other.c_str(), 9.0f));
+    std::unique_ptr<Gdiplus::Font> font = CreateFontWithFallback(other.c_str(), 9.0f);
     ASSERT_NE(nullptr, font);
     EXPECT_EQ(other, FamilyName(*font));
     EXPECT_EQ(9.0f, font->GetSize());

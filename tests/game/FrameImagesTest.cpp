@@ -58,8 +58,8 @@ Piece BottomEdge(Gdiplus::Bitmap* source, int width)
 
 class FrameImagesTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(gdiplus.ok()); }
-    GdiplusSession gdiplus;
+    void SetUp() override { ASSERT_TRUE(gdiplus.IsStarted()); }
+    CGdiplusSession gdiplus;
 };
 
 struct TitleCase {

@@ -4,10 +4,13 @@
 #pragma once
 
 #include "product/UserMessages.h"
+#include "framework/GdiplusSession.h"
 #include "framework/WinApp.h"
 #include "game/GameDlg.h"
 #include "product/TrayTipOwner.h"
 #include "resource.h"
+#include "support/ImageTesting.h"
+#include "support/TestSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -19,25 +22,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-
-class GdiplusSession {
-public:
-    GdiplusSession()
-    {
-        Gdiplus::GdiplusStartupInput input;
-        m_ok = Gdiplus::GdiplusStartup(&m_token, &input, nullptr) == Gdiplus::Ok;
-    }
-    ~GdiplusSession()
-    {
-        if (m_ok)
-            Gdiplus::GdiplusShutdown(m_token);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    ULONG_PTR m_token = 0;
-    bool m_ok = false;
-};
 
 // Stands in for the login window: the main window, owner of the tray record.
 class TrayMainWindow : public CWnd, public ITrayTipOwner {
@@ -73,55 +57,6 @@ public:
     using CGameDlg::m_toolTip;
 };
 
-// A top-down 32-bit DIB section selected into a memory device context.
-class Surface {
-public:
-    Surface(int width, int height) : m_width(width), m_height(height)
-    {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        m_hDC = ::CreateCompatibleDC(nullptr);
-        void* bits = nullptr;
-        m_hBitmap = ::CreateDIBSection(m_hDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        m_pBits = static_cast<uint32_t*>(bits);
-        m_hOld = ::SelectObject(m_hDC, m_hBitmap);
-    }
-    ~Surface()
-    {
-        ::SelectObject(m_hDC, m_hOld);
-        ::DeleteObject(m_hBitmap);
-        ::DeleteDC(m_hDC);
-    }
-    Surface(const Surface&) = delete;
-    Surface& operator=(const Surface&) = delete;
-
-    HDC dc() const { return m_hDC; }
-    void Fill(uint32_t rgb)
-    {
-        ::GdiFlush();
-        std::fill(m_pBits, m_pBits + static_cast<size_t>(m_width) * m_height, rgb);
-    }
-    // 0x00RRGGBB
-    uint32_t At(int x, int y) const
-    {
-        ::GdiFlush();
-        return m_pBits[static_cast<size_t>(y) * m_width + x] & 0xFFFFFF;
-    }
-
-private:
-    int m_width;
-    int m_height;
-    HDC m_hDC = nullptr;
-    HBITMAP m_hBitmap = nullptr;
-    HGDIOBJ m_hOld = nullptr;
-    uint32_t* m_pBits = nullptr;
-};
-
 inline Gdiplus::ARGB PixelOf(Gdiplus::Bitmap* bitmap, int x, int y)
 {
     Gdiplus::Color color;
@@ -136,10 +71,9 @@ protected:
     void SetUp() override
     {
         ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &m_workAreaBefore, 0);
-        ASSERT_TRUE(gdiplus.ok());
-        // Wine here does not register its own fonts, so the generic
-        // sans-serif family the caption falls back to has to be added.
-        ::AddFontResourceExW(L"Z:\\usr\\share\\wine\\fonts\\tahoma.ttf", FR_PRIVATE, nullptr);
+        ASSERT_TRUE(gdiplus.IsStarted());
+        // The generic sans-serif family the caption falls back to.
+        RegisterWineSansSerifFace();
         ASSERT_TRUE(mainWnd.Create());
         app.m_pMainWnd = &mainWnd;
         dlg = std::make_unique<TestGameDlg>();
@@ -170,7 +104,7 @@ protected:
         ::UpdateWindow(dlg->m_hWnd);
     }
 
-    GdiplusSession gdiplus;
+    CGdiplusSession gdiplus;
     CWinApp app;
     TrayMainWindow mainWnd;
     std::unique_ptr<TestGameDlg> dlg;

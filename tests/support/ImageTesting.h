@@ -1,6 +1,8 @@
 // GDI+ for the image tests, and plain pixel access to what they compose.
 #pragma once
 
+#include "framework/GdiplusSession.h"
+
 #include <windows.h>
 #include <objidl.h>
 #include <gdiplus.h>
@@ -12,17 +14,29 @@
 
 using ImagePtr = std::unique_ptr<Gdiplus::Bitmap>;
 
+// Wine's own sans-serif face, which a fresh Wine prefix does not register.
+// Registered privately before GDI+ looks for its generic sans-serif family, so
+// text is drawn as on any Windows machine; where the file is missing, nothing changes.
+inline void RegisterWineSansSerifFace()
+{
+    static const bool registered =
+        ::AddFontResourceExW(L"Z:\\usr\\share\\wine\\fonts\\tahoma.ttf", FR_PRIVATE, nullptr) > 0;
+    (void)registered;
+}
+
+// GDI+ for one test; every image the test makes is gone by TearDown.
 class GdiplusTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Gdiplus::GdiplusStartupInput input;
-        ASSERT_EQ(Gdiplus::Ok, Gdiplus::GdiplusStartup(&m_token, &input, nullptr));
+        RegisterWineSansSerifFace();
+        m_session = std::make_unique<CGdiplusSession>();
+        ASSERT_TRUE(m_session->IsStarted());
     }
-    void TearDown() override { Gdiplus::GdiplusShutdown(m_token); }
+    void TearDown() override { m_session.reset(); }
 
 private:
-    ULONG_PTR m_token = 0;
+    std::unique_ptr<CGdiplusSession> m_session;
 };
 
 // Every pixel as ARGB, row by row; empty for an image without a picture.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "translucent/TranslucentDialog.h"
+#include "support/TestSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -11,30 +12,11 @@
 // every visible control composed on a fresh, cleared surface. Top row first.
 inline std::vector<DWORD> FullRender(CTranslucentDialog& dlg, int width, int height)
 {
-    BITMAPINFO bmi{};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = width;
-    bmi.bmiHeader.biHeight = -height;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
-    void* pBits = nullptr;
-    HBITMAP hBitmap = ::CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    HDC hDC = ::CreateCompatibleDC(nullptr);
-    std::vector<DWORD> pixels;
-    if (hBitmap && hDC && pBits) {
-        HGDIOBJ hOld = ::SelectObject(hDC, hBitmap);
-        dlg.ComposeSurface(hDC);
-        ::GdiFlush();
-        const auto* first = static_cast<const DWORD*>(pBits);
-        pixels.assign(first, first + static_cast<size_t>(width) * height);
-        ::SelectObject(hDC, hOld);
-    }
-    if (hDC)
-        ::DeleteDC(hDC);
-    if (hBitmap)
-        ::DeleteObject(hBitmap);
-    return pixels;
+    Surface surface(width, height);
+    if (!surface.dc())
+        return {};
+    dlg.ComposeSurface(surface.dc());
+    return surface.AllPixels();
 }
 
 // The pushed surface is, pixel for pixel, what a whole render would push.

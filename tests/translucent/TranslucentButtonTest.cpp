@@ -250,7 +250,7 @@ TEST_F(TranslucentButtonTest, DrawsItsTextCentredInBlackOverTheImage)
         d.Place(d.buttonA, 20, 60, {SolidBitmap(80, 30, 0xFFFFFFFF)});  // no text
     };
     ASSERT_TRUE(dlg.Create());
-    ASSERT_NE(nullptr, dlg.buttonB.m_pFont);
+    ASSERT_NE(nullptr, dlg.buttonB.m_pFont.get());
 
     EXPECT_GT(CountPixels(dlg, RECT{20, 20, 100, 60}, IsDark), 10);
     // Centred: nothing in the outer columns of the rectangle.

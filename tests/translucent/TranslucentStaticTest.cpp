@@ -73,7 +73,7 @@ TEST_F(TranslucentStaticTest, DrawsItsTextInRedFromTheTopLeftCorner)
             d.RegisterTranslucentWnd(&d.textLabel);
         };
         ASSERT_TRUE(dlg.Create());
-        ASSERT_NE(nullptr, dlg.textLabel.m_pFont);
+        ASSERT_NE(nullptr, dlg.textLabel.m_pFont.get());
 
         int redTopLeft = 0, redElsewhere = 0;
         for (int y = 10; y < 70; ++y)

@@ -8,6 +8,7 @@
 #include "translucent/TranslucentButton.h"
 #include "translucent/TranslucentDialog.h"
 #include "translucent/TranslucentStatic.h"
+#include "support/ImageTesting.h"
 #include "support/SurfaceTesting.h"
 #include "test_resource.h"
 
@@ -18,30 +19,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-// Wine's own sans-serif face, which a fresh Wine prefix does not register.
-// Registered privately before GDI+ looks for its generic sans-serif family, so
-// text is drawn as on any Windows machine; where the file is missing, nothing changes.
-inline void RegisterWineSansSerifFace()
-{
-    static const bool registered =
-        ::AddFontResourceExW(L"Z:\\usr\\share\\wine\\fonts\\tahoma.ttf", FR_PRIVATE, nullptr) > 0;
-    (void)registered;
-}
-
-class GdiplusTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        RegisterWineSansSerifFace();
-        Gdiplus::GdiplusStartupInput input;
-        ASSERT_EQ(Gdiplus::Ok, Gdiplus::GdiplusStartup(&m_token, &input, nullptr));
-    }
-    void TearDown() override { Gdiplus::GdiplusShutdown(m_token); }
-
-private:
-    ULONG_PTR m_token = 0;
-};
 
 // A 32-bit ARGB picture of one colour (straight, not premultiplied, alpha).
 inline Gdiplus::Bitmap* SolidBitmap(int width, int height, Gdiplus::ARGB colour)

@@ -14,6 +14,7 @@
 #include <exdispid.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -295,6 +296,33 @@ TEST_F(HtmlViewTest, DestroyingTheWindowReleasesEveryReferenceAndTheView)
     EXPECT_EQ(pSink->Release(), 0u);
     EXPECT_EQ(pSite->Release(), 0u);
     EXPECT_EQ(pBrowser->Release(), 0u);
+}
+
+// A browser needs OLE, not just COM, on the thread that hosts it: the
+// clipboard, drag and drop and in-place activation. This test's own thread
+// has OLE for the whole run; a new thread with COM alone gets no view.
+TEST(HtmlViewOle, NoViewIsMadeOnAThreadWithComButNoOle)
+{
+    BOOL created = TRUE;
+    HWND hView = nullptr;
+    bool hostMade = false;
+    std::thread([&] {
+        if (FAILED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
+            return;
+        CWnd host;
+        hostMade = host.CreateEx(0, L"STATIC", L"host", WS_POPUP, RECT{0, 0, 200, 200}, nullptr, 0) != FALSE;
+        auto* view = new RecordingView;
+        created = view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 100, 100}, &host, 1);
+        hView = view->m_hWnd;
+        // A view that was made goes with its window; one that was not stays the caller's.
+        host.DestroyWindow();
+        if (!created)
+            delete view;
+        ::CoUninitialize();
+    }).join();
+    ASSERT_TRUE(hostMade);
+    EXPECT_FALSE(created);
+    EXPECT_EQ(nullptr, hView);
 }
 
 // The setting is written before the first browser of the process starts;
