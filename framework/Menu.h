@@ -19,7 +19,6 @@ public:
     HMENU GetSubMenu(int nPos) const;
     BOOL DestroyMenu();
 
-    HMENU GetSafeHmenu() const { return m_hMenu; }
     operator HMENU() const { return m_hMenu; }
 
     HMENU m_hMenu;

@@ -71,8 +71,6 @@ int CWinApp::Run()
 
 CWinApp* AfxGetApp() { return g_pApp; }
 
-CWinApp* AfxGetThread() { return g_pApp; }
-
 CWnd* AfxGetMainWnd() { return g_pApp ? g_pApp->m_pMainWnd : nullptr; }
 
 HINSTANCE AfxGetResourceHandle() { return ::GetModuleHandleW(nullptr); }

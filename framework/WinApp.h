@@ -26,8 +26,6 @@ public:
     // the loop waits. Does nothing here.
     virtual BOOL OnIdle(LONG lCount);
 
-    CWnd* GetMainWnd() const { return m_pMainWnd; }
-
     CWnd* m_pMainWnd;
     HINSTANCE m_hInstance;
     LPCWSTR m_pszAppName;
@@ -41,8 +39,6 @@ protected:
 };
 
 CWinApp* AfxGetApp();
-// The program has one user-interface thread, and it is the application's.
-CWinApp* AfxGetThread();
 CWnd* AfxGetMainWnd();
 HINSTANCE AfxGetResourceHandle();
 // Allows browser controls to be hosted in the application's windows: starts

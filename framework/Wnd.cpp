@@ -130,21 +130,6 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
     return TRUE;
 }
 
-BOOL CWnd::Attach(HWND hWnd)
-{
-    if (!hWnd || m_hWnd)
-        return FALSE;
-    m_hWnd = hWnd;
-    return TRUE;
-}
-
-HWND CWnd::Detach()
-{
-    HWND hWnd = m_hWnd;
-    m_hWnd = nullptr;
-    return hWnd;
-}
-
 BOOL CWnd::DestroyWindow()
 {
     if (!m_hWnd)
@@ -350,7 +335,4 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return ::PostMessageW(m_hWnd, message, wParam, lParam);
 }
 
-void CWnd::Invalidate(BOOL bErase) { ::InvalidateRect(m_hWnd, nullptr, bErase); }
-void CWnd::UpdateWindow() { ::UpdateWindow(m_hWnd); }
 BOOL CWnd::EnableWindow(BOOL bEnable) { return ::EnableWindow(m_hWnd, bEnable); }
-HWND CWnd::SetFocus() { return ::SetFocus(m_hWnd); }

@@ -24,9 +24,6 @@ public:
                   const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam = nullptr);
     // Binds this object to an existing window and routes its messages here.
     BOOL SubclassWindow(HWND hWnd);
-    // Binds without taking over the window procedure, for a short look at a window.
-    BOOL Attach(HWND hWnd);
-    HWND Detach();
 
     virtual BOOL DestroyWindow();
     virtual BOOL PreTranslateMessage(MSG* pMsg);
@@ -72,10 +69,7 @@ public:
     BOOL KillTimer(UINT_PTR nIDEvent);
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-    void Invalidate(BOOL bErase = TRUE);
-    void UpdateWindow();
     BOOL EnableWindow(BOOL bEnable = TRUE);
-    HWND SetFocus();
 
 protected:
     // Binds the next window created on this thread to pWnd, from inside its

@@ -186,18 +186,17 @@ TEST_F(LoginHtmlCtrlTest, PayloadIsFreedWhenItCannotBePosted)
     EXPECT_FALSE(::PeekMessageW(&msg, reinterpret_cast<HWND>(-1), WM_GAME_HANDOVER, WM_GAME_HANDOVER, PM_REMOVE));
 
     // A report window that is already gone.
-    CWnd gone;
-    ASSERT_TRUE(gone.Attach(::CreateWindowExW(0, L"STATIC", L"gone", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                              nullptr, nullptr)));
-    ::DestroyWindow(gone.m_hWnd);
-    page.SetReportWindow(gone.m_hWnd);
+    const HWND gone =
+        ::CreateWindowExW(0, L"STATIC", L"gone", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, gone);
+    ::DestroyWindow(gone);
+    page.SetReportWindow(gone);
     {
         AllocationCounter counter;
         EXPECT_TRUE(Intercepts(address));
         EXPECT_EQ(counter.Net(), 0);
     }
     page.SetReportWindow(mainWindow.m_hWnd);
-    gone.Detach();
     PumpPending();
     EXPECT_EQ(mainWindow.handovers.size(), 1u);
 }
