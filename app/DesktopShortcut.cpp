@@ -11,12 +11,6 @@ namespace {
 // Long enough for any path the system hands out, long-path prefixes included.
 constexpr DWORD kPathBufferLength = 4096;
 
-size_t LastSeparator(const std::wstring& path)
-{
-    const size_t backslash = path.rfind(L'\\');
-    return backslash != std::wstring::npos ? backslash : path.rfind(L'/');
-}
-
 std::wstring BaseName(const std::wstring& executablePath)
 {
     std::wstring name = GetFileNamePart(executablePath);
@@ -27,18 +21,6 @@ std::wstring BaseName(const std::wstring& executablePath)
 }
 
 }  // namespace
-
-std::wstring GetFileNamePart(const std::wstring& path)
-{
-    const size_t separator = LastSeparator(path);
-    return separator == std::wstring::npos ? path : path.substr(separator + 1);
-}
-
-std::wstring GetDirectoryPart(const std::wstring& path)
-{
-    const size_t separator = LastSeparator(path);
-    return separator == std::wstring::npos ? std::wstring() : path.substr(0, separator);
-}
 
 HRESULT CreateShortcut(IShellLinkW* link, const std::wstring& target, const std::wstring& linkPath)
 {

@@ -12,11 +12,6 @@
 #include <functional>
 #include <string>
 
-// The text after the last backslash, or else after the last slash, or else the whole path.
-std::wstring GetFileNamePart(const std::wstring& path);
-// The text before the last backslash, or else before the last slash, or else empty.
-std::wstring GetDirectoryPart(const std::wstring& path);
-
 // Points `link` at `target` with an empty description and saves it as
 // `linkPath`, replacing any file of that name. Takes over the caller's
 // reference to `link`. Returns the status of the save.

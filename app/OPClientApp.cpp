@@ -1,21 +1,14 @@
 #include "app/OPClientApp.h"
 
+#include "app/BrowserEmulation.h"
 #include "app/DesktopShortcut.h"
 #include "product/SkinImages.h"
 #include "product/UiTexts.h"
 #include "login/OPLoginDlg.h"
 #include "game/GameDlg.h"
-#include "login/OPStdDlg.h"
 #include "resource.h"
 
-namespace {
-
-constexpr UINT_PTR kAnimationTimer = 2;
-constexpr UINT kAnimationPeriodMs = 200;
-
-}  // namespace
-
-COPClientApp::COPClientApp() : CWinApp(nullptr), m_pLoginDlg(nullptr), m_bStartUpPending(false) {}
+COPClientApp::COPClientApp() : m_pLoginDlg(nullptr), m_bStartUpPending(false) {}
 
 COPClientApp::~COPClientApp() = default;
 
@@ -30,7 +23,7 @@ BOOL COPClientApp::InitInstance()
     m_pGdiplus = std::make_unique<CGdiplusSession>();
 
     m_pLoginDlg = new COPLoginDlg(CreateLoginSkin());
-    m_pLoginDlg->SetGameWindowOpener(&CGameDlg::Open);
+    m_pLoginDlg->SetGameWindowFactory([] { return std::make_unique<CGameDlg>(); });
     m_pMainWnd = m_pLoginDlg;
     // Without its main window the client could never be seen or closed: a
     // message loop with no window would only leave a stray process behind.
@@ -58,6 +51,12 @@ BOOL COPClientApp::OnIdle(LONG)
 
 int COPClientApp::ExitInstance()
 {
+    // An exit handled before the loop first ran dry still checks the
+    // shortcut: it is kept at every start.
+    if (m_bStartUpPending) {
+        m_bStartUpPending = false;
+        CheckDesktopShortcut();
+    }
     m_pGdiplus.reset();
     return CWinApp::ExitInstance();
 }
@@ -75,15 +74,14 @@ void COPClientApp::ShowLoginWindow()
     m_pLoginDlg->SetRechargeUrl(GetRechargeUrl());
     m_pLoginDlg->SetServiceUrl(GetServiceUrl());
     m_pLoginDlg->ShowWindow(SW_SHOW);
-    ::SetTimer(m_pLoginDlg->m_hWnd, kAnimationTimer, kAnimationPeriodMs, nullptr);
+    m_pLoginDlg->StartAnimation();
 }
 
 void COPClientApp::OpenLoginPage()
 {
-    if (!m_pLoginDlg || !m_pLoginDlg->IsWindow())
+    if (!m_pLoginDlg)
         return;
-    if (auto* pStandardDlg = m_pLoginDlg->GetLoginPageDlg()) {
-        pStandardDlg->CreateLoginPage();
-        pStandardDlg->m_browser.Navigate2(GetLoginUrl(), 0, nullptr, nullptr, nullptr, 0);
-    }
+    // The login page is the process's first browser control.
+    WriteBrowserEmulation();
+    m_pLoginDlg->OpenLoginPage(GetLoginUrl());
 }

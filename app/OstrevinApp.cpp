@@ -2,15 +2,10 @@
 
 #include "app/ProductLogo.h"
 
-// The hosts are build settings; paths and queries are the portal's own.
-#ifndef QELMARCH_PORTAL_HOST
-#define QELMARCH_PORTAL_HOST L"portal.qelmarch.example"
-#endif
-#ifndef QELMARCH_SITE_HOST
-#define QELMARCH_SITE_HOST L"www.qelmarch.example"
-#endif
-#ifndef QELMARCH_FORUM_HOST
-#define QELMARCH_FORUM_HOST L"bbs.qelmarch.example"
+// The hosts are build settings, with their defaults in the build (CMake
+// cache variables of the same names); paths and queries are the portal's own.
+#if !defined(QELMARCH_PORTAL_HOST) || !defined(QELMARCH_SITE_HOST) || !defined(QELMARCH_FORUM_HOST)
+#error "the portal hosts come from the build: QELMARCH_PORTAL_HOST, QELMARCH_SITE_HOST, QELMARCH_FORUM_HOST"
 #endif
 
 COstrevinApp::COstrevinApp()

@@ -1,9 +1,6 @@
 #include "framework/DataExchange.h"
 
-CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
-    : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd)
-{
-}
+CDataExchange::CDataExchange(CWnd* pDlgWnd) : m_pDlgWnd(pDlgWnd) {}
 
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
 {

@@ -5,9 +5,8 @@
 
 class CDataExchange {
 public:
-    CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate);
+    explicit CDataExchange(CWnd* pDlgWnd);
 
-    BOOL m_bSaveAndValidate;
     CWnd* m_pDlgWnd;
 };
 

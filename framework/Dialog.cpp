@@ -49,9 +49,10 @@ void CDialog::OnCancel() { ShowWindow(SW_HIDE); }
 
 void CDialog::DoDataExchange(CDataExchange*) {}
 
-BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
+BOOL CDialog::UpdateData(BOOL)
 {
-    CDataExchange dx(this, bSaveAndValidate);
+    // The only exchange the program has is attaching controls, both ways alike.
+    CDataExchange dx(this);
     DoDataExchange(&dx);
     return TRUE;
 }

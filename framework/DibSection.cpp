@@ -2,7 +2,9 @@
 
 #include <cstring>
 
-HBITMAP CreateDibSection32(int width, int height, bool topDown, DWORD** ppPixels)
+namespace {
+
+HBITMAP CreateSection(int width, int height, bool topDown, DWORD** ppPixels)
 {
     *ppPixels = nullptr;
     if (width <= 0 || height <= 0)
@@ -25,4 +27,21 @@ HBITMAP CreateDibSection32(int width, int height, bool topDown, DWORD** ppPixels
     std::memset(bits, 0, info.bmiHeader.biSizeImage);
     *ppPixels = static_cast<DWORD*>(bits);
     return hBitmap;
+}
+
+}  // namespace
+
+CDibSection::CDibSection(int width, int height, bool topDown)
+    : m_dc(nullptr), m_pPixels(nullptr), m_nWidth(0), m_nHeight(0)
+{
+    if (!m_dc.get())
+        return;
+    DWORD* pixels = nullptr;
+    m_bitmap.reset(CreateSection(width, height, topDown, &pixels));
+    if (!m_bitmap.get())
+        return;
+    m_selection.emplace(m_dc.get(), m_bitmap.get());
+    m_pPixels = pixels;
+    m_nWidth = width;
+    m_nHeight = height;
 }

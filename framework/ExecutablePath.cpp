@@ -17,3 +17,25 @@ std::wstring GetExecutablePath()
         path.resize(path.size() * 2);
     }
 }
+
+namespace {
+
+size_t LastSeparator(const std::wstring& path)
+{
+    const size_t backslash = path.rfind(L'\\');
+    return backslash != std::wstring::npos ? backslash : path.rfind(L'/');
+}
+
+}  // namespace
+
+std::wstring GetFileNamePart(const std::wstring& path)
+{
+    const size_t separator = LastSeparator(path);
+    return separator == std::wstring::npos ? path : path.substr(separator + 1);
+}
+
+std::wstring GetDirectoryPart(const std::wstring& path)
+{
+    const size_t separator = LastSeparator(path);
+    return separator == std::wstring::npos ? std::wstring() : path.substr(0, separator);
+}

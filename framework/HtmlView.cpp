@@ -2,7 +2,6 @@
 
 #include "framework/BrowserEventSink.h"
 #include "framework/BrowserSite.h"
-#include "framework/ExecutablePath.h"
 #include "framework/OleSession.h"
 
 #include <cstring>
@@ -12,36 +11,6 @@
 namespace {
 
 const wchar_t kViewClassName[] = L"QelmarchHtmlView";
-const wchar_t kEmulationKey[] =
-    L"Software\\Microsoft\\Internet Explorer\\Main\\FeatureControl\\FEATURE_BROWSER_EMULATION";
-// Standards mode of the newest engine, whatever the page declares; without
-// it the control renders like a very old browser.
-const DWORD kEmulationEdgeMode = 11001;
-
-// The emulation setting is per executable file name and is read by the
-// engine when the first browser of the process starts.
-void WriteBrowserEmulation()
-{
-    static bool s_bWritten = false;
-    if (s_bWritten)
-        return;
-    s_bWritten = true;
-
-    const std::wstring path = GetExecutablePath();
-    if (path.empty())
-        return;
-    const size_t slash = path.find_last_of(L"\\/");
-    const std::wstring fileName = slash == std::wstring::npos ? path : path.substr(slash + 1);
-
-    HKEY hKey = nullptr;
-    if (::RegCreateKeyExW(HKEY_CURRENT_USER, kEmulationKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &hKey,
-                          nullptr) != ERROR_SUCCESS)
-        return;
-    const DWORD value = kEmulationEdgeMode;
-    ::RegSetValueExW(hKey, fileName.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
-    ::RegCloseKey(hKey);
-}
-
 LPCWSTR RegisterViewClass()
 {
     static bool s_bRegistered = false;
@@ -87,7 +56,6 @@ BOOL CHtmlView::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwSt
     const LPCWSTR className = lpszClassName ? lpszClassName : RegisterViewClass();
     if (!className)
         return FALSE;
-    WriteBrowserEmulation();
 
     // A failed creation destroys the window again; the caller still owns
     // the object, so it must not be deleted with the window.

@@ -6,11 +6,7 @@ CWinApp* g_pApp = nullptr;
 
 }  // namespace
 
-CWinApp::CWinApp(LPCWSTR lpszAppName)
-    : m_pMainWnd(nullptr),
-      m_hInstance(::GetModuleHandleW(nullptr)),
-      m_pszAppName(lpszAppName),
-      m_nExitCode(0)
+CWinApp::CWinApp() : m_pMainWnd(nullptr), m_hInstance(::GetModuleHandleW(nullptr)), m_nExitCode(0)
 {
     g_pApp = this;
 }

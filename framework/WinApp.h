@@ -8,7 +8,7 @@
 
 class CWinApp {
 public:
-    explicit CWinApp(LPCWSTR lpszAppName = nullptr);
+    CWinApp();
     virtual ~CWinApp();
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
@@ -28,7 +28,6 @@ public:
 
     CWnd* m_pMainWnd;
     HINSTANCE m_hInstance;
-    LPCWSTR m_pszAppName;
 
     // OLE for the browser controls in the application's windows, from
     // AfxEnableControlContainer to ExitInstance.

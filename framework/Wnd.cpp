@@ -14,7 +14,7 @@ thread_local int t_nCreationDepth = 0;
 
 }  // namespace
 
-CWnd::CWnd() : m_hWnd(nullptr), m_pfnSuper(nullptr), m_currentMsg{} {}
+CWnd::CWnd() : m_hWnd(nullptr), m_pfnSuper(nullptr) {}
 
 CWnd::~CWnd()
 {
@@ -84,8 +84,6 @@ LRESULT CALLBACK CWnd::StdWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM
     if (!pWnd)
         return ::DefWindowProcW(hWnd, message, wParam, lParam);
 
-    const MSG saved = pWnd->m_currentMsg;
-    pWnd->m_currentMsg = MSG{hWnd, message, wParam, lParam, 0, {0, 0}};
     LRESULT result = 0;
     // No exception may unwind through the system's window procedure.
     try {
@@ -93,7 +91,6 @@ LRESULT CALLBACK CWnd::StdWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM
     } catch (...) {
         result = 0;
     }
-    pWnd->m_currentMsg = saved;
 
     if (message == WM_NCDESTROY) {
         pWnd->Unbind();
@@ -158,11 +155,6 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 BOOL CWnd::OnCommand(WPARAM, LPARAM) { return FALSE; }
-
-LRESULT CWnd::Default()
-{
-    return DefWindowProc(m_currentMsg.message, m_currentMsg.wParam, m_currentMsg.lParam);
-}
 
 BOOL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg)
 {

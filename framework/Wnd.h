@@ -29,12 +29,16 @@ public:
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     virtual void PreSubclassWindow();
     virtual void PostNcDestroy();
+    // Every override handles what it knows and ends, for every message it does
+    // not answer alone, in its direct base class's WindowProc (before or after
+    // its own work), so each class on the way sees the message and the
+    // platform's processing (DefWindowProc) comes last. A message answered
+    // alone returns at once, with a comment that says why nothing below needs it.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // The platform's processing: the subclassed window's own procedure, or the
+    // system's default one.
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
-
-    // Default processing of the message being handled right now.
-    LRESULT Default();
 
     // Offers pMsg to the windows from pMsg->hwnd up through parents and owners,
     // innermost first, stopping after hWndStop.
@@ -84,6 +88,4 @@ private:
     void Unbind();
     static LRESULT CALLBACK StdWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK CreationHookProc(int nCode, WPARAM wParam, LPARAM lParam);
-
-    MSG m_currentMsg;
 };

@@ -1,7 +1,5 @@
 #include "game/BlendBitmap.h"
 
-#include "framework/DibSection.h"
-
 #include <algorithm>
 #include <cstddef>
 
@@ -13,19 +11,19 @@ int HeightOf(Gdiplus::Bitmap* image) { return image ? static_cast<int>(image->Ge
 }  // namespace
 
 CBlendBitmap::CBlendBitmap(Gdiplus::Bitmap* image)
-    : m_nWidth(0), m_nHeight(0), m_pPixels(nullptr), m_dc(nullptr), m_hPrevious(nullptr)
+    : m_nWidth(0), m_nHeight(0), m_pPixels(nullptr)
 {
     Build(std::vector<Gdiplus::Bitmap*>{image});
 }
 
 CBlendBitmap::CBlendBitmap(const std::vector<Gdiplus::Bitmap*>& images)
-    : m_nWidth(0), m_nHeight(0), m_pPixels(nullptr), m_dc(nullptr), m_hPrevious(nullptr)
+    : m_nWidth(0), m_nHeight(0), m_pPixels(nullptr)
 {
     Build(images);
 }
 
 CBlendBitmap::CBlendBitmap(const FramePixels& frame)
-    : m_nWidth(0), m_nHeight(0), m_pPixels(nullptr), m_dc(nullptr), m_hPrevious(nullptr)
+    : m_nWidth(0), m_nHeight(0), m_pPixels(nullptr)
 {
     if (frame.pixels.size() != static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height) ||
         !CreateSurface(frame.width, frame.height))
@@ -35,31 +33,22 @@ CBlendBitmap::CBlendBitmap(const FramePixels& frame)
 }
 
 CBlendBitmap::CBlendBitmap(int width, int height)
-    : m_nWidth(0), m_nHeight(0), m_pPixels(nullptr), m_dc(nullptr), m_hPrevious(nullptr)
+    : m_nWidth(0), m_nHeight(0), m_pPixels(nullptr)
 {
     CreateSurface(width, height);
 }
 
-CBlendBitmap::~CBlendBitmap()
-{
-    if (m_dc.get() && m_hPrevious)
-        ::SelectObject(m_dc.get(), m_hPrevious);
-}
-
 DWORD* CBlendBitmap::CreateSurface(int width, int height)
 {
-    if (width <= 0 || height <= 0 || !m_dc.get())
+    auto section = std::make_unique<CDibSection>(width, height, true);
+    if (!section->IsValid())
         return nullptr;
-    DWORD* pixels = nullptr;
-    m_bitmap.reset(CreateDibSection32(width, height, true, &pixels));
-    if (!m_bitmap.get())
-        return nullptr;
+    m_section = std::move(section);
     m_opaqueRows.assign(static_cast<size_t>(height), false);
-    m_hPrevious = ::SelectObject(m_dc.get(), m_bitmap.get());
     m_nWidth = width;
     m_nHeight = height;
-    m_pPixels = pixels;
-    return pixels;
+    m_pPixels = m_section->Pixels();
+    return m_pPixels;
 }
 
 void CBlendBitmap::Build(const std::vector<Gdiplus::Bitmap*>& images)
@@ -111,14 +100,14 @@ void CBlendBitmap::WriteRows(int top, int width, int height, const BYTE* source,
 
 bool CBlendBitmap::IsOpaque() const
 {
-    return m_hPrevious && std::all_of(m_opaqueRows.begin(), m_opaqueRows.end(), [](bool row) { return row; });
+    return DC() && std::all_of(m_opaqueRows.begin(), m_opaqueRows.end(), [](bool row) { return row; });
 }
 
 std::unique_ptr<CBlendBitmap> CBlendBitmap::Clone() const
 {
     std::unique_ptr<CBlendBitmap> copy(new CBlendBitmap(m_nWidth, m_nHeight));
     if (copy->DC() && DC()) {
-        ::BitBlt(copy->DC(), 0, 0, m_nWidth, m_nHeight, m_dc.get(), 0, 0, SRCCOPY);
+        ::BitBlt(copy->DC(), 0, 0, m_nWidth, m_nHeight, DC(), 0, 0, SRCCOPY);
         copy->m_opaqueRows = m_opaqueRows;
     }
     return copy;
@@ -128,15 +117,15 @@ void CBlendBitmap::Draw(HDC hTarget, int x, int y) const { DrawPart(hTarget, x, 
 
 void CBlendBitmap::DrawPart(HDC hTarget, int x, int y, int sx, int sy, int width, int height) const
 {
-    if (!hTarget || !m_hPrevious || width <= 0 || height <= 0 || sx < 0 || sy < 0 || sx + width > m_nWidth ||
+    if (!hTarget || !DC() || width <= 0 || height <= 0 || sx < 0 || sy < 0 || sx + width > m_nWidth ||
         sy + height > m_nHeight)
         return;
     const bool opaque = std::all_of(m_opaqueRows.begin() + sy, m_opaqueRows.begin() + sy + height, [](bool row) { return row; });
     if (opaque) {
         // Over anything, an opaque pixel is just itself.
-        ::BitBlt(hTarget, x, y, width, height, m_dc.get(), sx, sy, SRCCOPY);
+        ::BitBlt(hTarget, x, y, width, height, DC(), sx, sy, SRCCOPY);
         return;
     }
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 0xFF, AC_SRC_ALPHA};
-    ::GdiAlphaBlend(hTarget, x, y, width, height, m_dc.get(), sx, sy, width, height, blend);
+    ::GdiAlphaBlend(hTarget, x, y, width, height, DC(), sx, sy, width, height, blend);
 }

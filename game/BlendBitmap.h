@@ -4,7 +4,7 @@
 // its own size gives, at the cost of a plain blit.
 #pragma once
 
-#include "framework/Handles.h"
+#include "framework/DibSection.h"
 #include "game/FrameImages.h"
 
 #include <windows.h>
@@ -22,7 +22,7 @@ public:
     // Images stacked top to bottom, each as wide as it is (a button's looks).
     explicit CBlendBitmap(const std::vector<Gdiplus::Bitmap*>& images);
     explicit CBlendBitmap(const FramePixels& frame);
-    ~CBlendBitmap();
+    ~CBlendBitmap() = default;
     CBlendBitmap(const CBlendBitmap&) = delete;
     CBlendBitmap& operator=(const CBlendBitmap&) = delete;
 
@@ -34,7 +34,7 @@ public:
     // A copy to draw on through DC(); drawing on it may leave its alpha
     // undefined, so it should only be drawn while it is opaque.
     std::unique_ptr<CBlendBitmap> Clone() const;
-    HDC DC() const { return m_hPrevious ? m_dc.get() : nullptr; }
+    HDC DC() const { return m_section ? m_section->DC() : nullptr; }
 
     // The whole bitmap at (x, y), blended by its alpha over what is there.
     void Draw(HDC hTarget, int x, int y) const;
@@ -43,8 +43,8 @@ public:
 
 private:
     CBlendBitmap(int width, int height);
-    // Pixels of a new top-down DIB section of the given size, selected into
-    // the memory DC; null when it cannot be made.
+    // Pixels of a new top-down DIB section of the given size; null when it
+    // cannot be made.
     DWORD* CreateSurface(int width, int height);
     void Build(const std::vector<Gdiplus::Bitmap*>& images);
     // Writes `height` rows of `width` ARGB pixels from `source` (rows
@@ -56,7 +56,5 @@ private:
     // Each row band that holds no translucent pixel is copied, not blended.
     std::vector<bool> m_opaqueRows;
     DWORD* m_pPixels;
-    ScopedGdiObject<HBITMAP> m_bitmap;
-    ScopedMemoryDC m_dc;
-    HGDIOBJ m_hPrevious;
+    std::unique_ptr<CDibSection> m_section;
 };

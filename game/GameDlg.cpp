@@ -39,17 +39,17 @@ CGameDlg::CGameDlg()
 
 CGameDlg::~CGameDlg() = default;
 
-CGameDlg* CGameDlg::Open(CWnd& owner, ITrayTipOwner& trayTipOwner, const std::wstring& address)
+bool CGameDlg::Open(CWnd& owner, ITrayTipOwner& trayTipOwner, const std::wstring& address)
 {
-    auto* pGameDlg = new CGameDlg();
-    pGameDlg->SetTrayTipOwner(&trayTipOwner);
-    pGameDlg->Create(IDD_GAME_DIALOG, &owner);
-    pGameDlg->FitToWorkArea();
-    pGameDlg->ArrangeWindow();
-    pGameDlg->ModifyStyleEx(0, WS_EX_APPWINDOW, 0);
-    pGameDlg->m_browser.Navigate2(address, 0, nullptr, nullptr, nullptr, 0);
-    pGameDlg->ShowWindow(SW_SHOW);
-    return pGameDlg;
+    SetTrayTipOwner(&trayTipOwner);
+    if (!Create(IDD_GAME_DIALOG, &owner))
+        return false;
+    FitToWorkArea();
+    ArrangeWindow();
+    ModifyStyleEx(0, WS_EX_APPWINDOW, 0);
+    m_browser.Navigate2(address, 0, nullptr, nullptr, nullptr, 0);
+    ShowWindow(SW_SHOW);
+    return true;
 }
 
 BOOL CGameDlg::OnInitDialog()
@@ -152,22 +152,23 @@ LRESULT CGameDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CLOSE:
+        CDialogEx::WindowProc(message, wParam, lParam);
         OnClose();
         return 0;
     case WM_GAME_TITLE:
         return OnGameTitle(wParam, lParam);
     case WM_LBUTTONDOWN:
         OnLButtonDown(static_cast<UINT>(wParam), PointFrom(lParam));
-        return 0;
+        break;
     case WM_LBUTTONDBLCLK:
         OnLButtonDblClk(static_cast<UINT>(wParam), PointFrom(lParam));
-        return 0;
+        break;
     case WM_MOUSEMOVE:
         OnMouseMove(static_cast<UINT>(wParam), PointFrom(lParam));
-        return 0;
+        break;
     case WM_LBUTTONUP:
         OnLButtonUp(static_cast<UINT>(wParam), PointFrom(lParam));
-        return 0;
+        break;
     case WM_MOVE:
     case WM_PAINT:
     case WM_NOTIFY:
@@ -178,11 +179,14 @@ LRESULT CGameDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return result;
     }
     case WM_DESTROY:
-        DiscardQueuedTitles();
+        DiscardQueuedText(m_hWnd, WM_GAME_TITLE);
         break;
     default:
         break;
     }
+    // Closing from a button leaves nothing to pass the message on to.
+    if (!IsWindow())
+        return 0;
     return CDialogEx::WindowProc(message, wParam, lParam);
 }
 
@@ -211,7 +215,6 @@ void CGameDlg::OnPaintFrame()
 // (the login window) goes, and every window it owns with it.
 void CGameDlg::OnClose()
 {
-    Default();
     if (CWnd* pOwner = GetParentWnd())
         pOwner->DestroyWindow();
 }
@@ -225,7 +228,7 @@ void CGameDlg::OnOkCommand()
 
 LRESULT CGameDlg::OnGameTitle(WPARAM wParam, LPARAM)
 {
-    std::unique_ptr<std::wstring> title(reinterpret_cast<std::wstring*>(wParam));
+    const std::unique_ptr<std::wstring> title = TakeText(wParam);
     if (!title)
         return 0;
     m_strTitle = *title;
@@ -237,14 +240,6 @@ LRESULT CGameDlg::OnGameTitle(WPARAM wParam, LPARAM)
     if (dc.get())
         m_painter.PaintTitleBar(dc.get(), WindowWidth(), m_strTitle);
     return 0;
-}
-
-// Titles still queued when the window goes would otherwise never be freed.
-void CGameDlg::DiscardQueuedTitles()
-{
-    MSG msg;
-    while (::PeekMessageW(&msg, m_hWnd, WM_GAME_TITLE, WM_GAME_TITLE, PM_REMOVE))
-        delete reinterpret_cast<std::wstring*>(msg.wParam);
 }
 
 void CGameDlg::PaintFrame(HDC hDC)
@@ -263,12 +258,9 @@ BOOL CGameDlg::IsOnTitleBarBackground(POINT point) const
 
 void CGameDlg::OnMouseMove(UINT, POINT point)
 {
-    {
-        ScopedWindowDC dc(m_hWnd, ScopedWindowDC::kWholeWindow);
-        if (dc.get())
-            m_painter.PaintButtons(dc.get(), WindowWidth(), m_painter.ButtonAt(point), CFramePainter::kHover);
-    }
-    Default();
+    ScopedWindowDC dc(m_hWnd, ScopedWindowDC::kWholeWindow);
+    if (dc.get())
+        m_painter.PaintButtons(dc.get(), WindowWidth(), m_painter.ButtonAt(point), CFramePainter::kHover);
 }
 
 void CGameDlg::OnLButtonDown(UINT, POINT point)
@@ -288,8 +280,6 @@ void CGameDlg::OnLButtonDown(UINT, POINT point)
     // released; no device context is held meanwhile.
     if (drag)
         SendMessage(WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
-    if (IsWindow())
-        Default();
 }
 
 void CGameDlg::OnLButtonUp(UINT, POINT point)
@@ -312,9 +302,6 @@ void CGameDlg::OnLButtonUp(UINT, POINT point)
     default:
         break;
     }
-    // Closing ends the window: nothing is left to process the release.
-    if (IsWindow())
-        Default();
 }
 
 void CGameDlg::OnLButtonDblClk(UINT, POINT point)
@@ -325,7 +312,6 @@ void CGameDlg::OnLButtonDblClk(UINT, POINT point)
         else
             CenterWindow();
     }
-    Default();
 }
 
 void CGameDlg::RelayToolTip(MSG* pMsg)

@@ -6,6 +6,7 @@
 #include "framework/ToolTipCtrl.h"
 #include "game/FramePainter.h"
 #include "game/GameHtmlCtrl.h"
+#include "product/GameWindow.h"
 
 #include <windows.h>
 
@@ -15,7 +16,7 @@
 extern int g_nPageWidth;
 extern int g_nPageHeight;
 
-class CGameDlg : public CDialogEx {
+class CGameDlg : public CDialogEx, public IGameWindow {
 public:
     // Settings menu commands.
     enum { ID_GAME_REFRESH = 1, ID_GAME_CLEARCACHE = 2 };
@@ -23,12 +24,13 @@ public:
     CGameDlg();
     ~CGameDlg() override;
 
-    // The game window of a hand-over: created for pOwner (whose object ends
+    // The game window of a hand-over: created for owner (whose object ends
     // the client and hides and shows it), fitted to the work area and centred,
     // with a taskbar button of its own although its owner is hidden, its page
     // sent to the address, its titles shown in trayTipOwner's tray tip, and
-    // shown. Like its owner, the object lives until the process ends.
-    static CGameDlg* Open(CWnd& owner, ITrayTipOwner& trayTipOwner, const std::wstring& address);
+    // shown. False, with nothing shown, when the window cannot be created.
+    bool Open(CWnd& owner, ITrayTipOwner& trayTipOwner, const std::wstring& address) override;
+    CWnd& Window() override { return *this; }
     // Whose tray icon the game page's titles go to.
     void SetTrayTipOwner(ITrayTipOwner* pOwner) { m_browser.SetTrayTipOwner(pOwner); }
 
@@ -78,6 +80,5 @@ protected:
 
 private:
     void RelayToolTip(MSG* pMsg);
-    void DiscardQueuedTitles();
     int WindowWidth() const;
 };

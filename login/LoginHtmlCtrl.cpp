@@ -4,7 +4,6 @@
 #include "product/UserMessages.h"
 
 #include <climits>
-#include <memory>
 #include <string>
 
 namespace {
@@ -36,12 +35,7 @@ void CLoginHtmlCtrl::OnBeforeNavigate2(LPCWSTR lpszURL, DWORD nFlags, LPCWSTR lp
         if (address.find(g_strHandOverMarker) != std::wstring::npos) {
             if (pbCancel)
                 *pbCancel = TRUE;
-            // A null window would post to this thread's queue instead, where
-            // nobody takes the string; that counts as a failed post too.
-            auto payload = std::make_unique<std::wstring>(std::move(address));
-            if (m_hReportWnd &&
-                ::PostMessageW(m_hReportWnd, WM_GAME_HANDOVER, reinterpret_cast<WPARAM>(payload.get()), 0))
-                payload.release();
+            PostText(m_hReportWnd, WM_GAME_HANDOVER, address);
             return;
         }
     }

@@ -15,6 +15,7 @@ namespace {
 constexpr UINT_PTR kRevealTimer = 1;
 constexpr UINT kRevealDelayMs = 1000;
 constexpr UINT_PTR kAnimationTimer = 2;
+constexpr UINT kAnimationPeriodMs = 200;
 constexpr UINT kTrayIconId = 200;
 
 struct ButtonLayout {
@@ -50,14 +51,8 @@ std::vector<std::unique_ptr<Gdiplus::Bitmap>> LoadButtonImages(UINT picture)
     return states;
 }
 
-// Hand-overs still queued when the window goes would be dropped with it and
-// their addresses never freed.
-void DiscardQueuedHandovers(HWND hWnd)
-{
-    MSG msg;
-    while (::PeekMessageW(&msg, hWnd, WM_GAME_HANDOVER, WM_GAME_HANDOVER, PM_REMOVE))
-        delete reinterpret_cast<std::wstring*>(msg.wParam);
-}
+// Room for the tip's text and its terminator; a longer text is cut.
+constexpr int kTrayTipCopyLimit = 127;
 
 }  // namespace
 
@@ -156,12 +151,31 @@ BOOL COPLoginDlg::OnInitDialog()
 
 void COPLoginDlg::AddTrayIcon() { ::Shell_NotifyIconW(NIM_ADD, &m_nid); }
 
+void COPLoginDlg::SetTrayTip(const std::wstring& text)
+{
+    ::lstrcpynW(m_nid.szTip, text.c_str(), kTrayTipCopyLimit);
+    ::Shell_NotifyIconW(NIM_MODIFY, &m_nid);
+}
+
+void COPLoginDlg::StartAnimation() { SetTimer(kAnimationTimer, kAnimationPeriodMs); }
+
+void COPLoginDlg::OpenLoginPage(const std::wstring& address)
+{
+    COPStdDlg* pLoginPage = GetLoginPageDlg();
+    if (!IsWindow() || !pLoginPage)
+        return;
+    pLoginPage->CreateLoginPage();
+    pLoginPage->m_browser.Navigate2(address, 0, nullptr, nullptr, nullptr, 0);
+}
+
 void COPLoginDlg::OnOK() {}
 
 void COPLoginDlg::OnCancel() {}
 
 LRESULT COPLoginDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // The client's own messages, the hot key and the icon request are this
+    // window's alone: nothing below has any processing for them.
     switch (message) {
     case WM_QUERYDRAGICON:
         return OnQueryDragIcon();
@@ -173,13 +187,13 @@ LRESULT COPLoginDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return OnLoginPageLoaded(wParam, lParam);
     case WM_TIMER:
         OnTimer(wParam);
-        return Default();
+        break;
     case WM_HOTKEY:
         return OnHotKey(wParam, lParam);
     case WM_TRAY_NOTIFY:
         return OnTrayNotify(wParam, lParam);
     case WM_DESTROY:
-        DiscardQueuedHandovers(m_hWnd);
+        DiscardQueuedText(m_hWnd, WM_GAME_HANDOVER);
         break;
     default:
         break;
@@ -248,17 +262,37 @@ void COPLoginDlg::OnMinimize() { ShowWindow(SW_MINIMIZE); }
 LRESULT COPLoginDlg::OnGameHandover(WPARAM wParam, LPARAM)
 {
     // The payload is ours whatever happens below.
-    std::unique_ptr<std::wstring> address(reinterpret_cast<std::wstring*>(wParam));
+    const std::unique_ptr<std::wstring> address = TakeText(wParam);
+    COPStdDlg* pLoginPage = GetLoginPageDlg();
+    const bool pageShown = pLoginPage && pLoginPage->IsWindowVisible();
     m_bLoggedIn = TRUE;
     ShowWindow(SW_HIDE);
-    if (COPStdDlg* pLoginPage = GetLoginPageDlg()) {
+    if (pLoginPage) {
         pLoginPage->m_browser.ShowWindow(SW_HIDE);
         pLoginPage->ShowWindow(SW_HIDE);
     }
 
-    // Game windows live until the process ends, like the login window.
-    if (m_openGameWindow)
-        m_pGameDlg = m_openGameWindow(*this, *this, address ? *address : std::wstring());
+    std::unique_ptr<IGameWindow> pGame = m_newGameWindow ? m_newGameWindow() : nullptr;
+    if (!pGame)
+        return 0;
+    CWnd* const pPrevious = m_pGameDlg;
+    m_pGameDlg = &pGame->Window();
+    IGameWindow& game = *pGame;
+    m_gameWindows.push_back(std::move(pGame));
+    if (game.Open(*this, *this, address ? *address : std::wstring()))
+        return 0;
+
+    // No game window: the player must not be left with nothing on the screen.
+    m_gameWindows.pop_back();
+    m_pGameDlg = pPrevious;
+    if (m_pGameDlg)
+        return 0;
+    m_bLoggedIn = FALSE;
+    ShowWindow(SW_SHOW);
+    if (pLoginPage && pageShown) {
+        pLoginPage->m_browser.ShowWindow(SW_SHOW);
+        pLoginPage->ShowWindow(SW_SHOW);
+    }
     return 0;
 }
 
@@ -295,7 +329,7 @@ void COPLoginDlg::OnTimer(UINT_PTR nIDEvent)
         KillTimer(kRevealTimer);
     } else if (nIDEvent == kAnimationTimer) {
         ++m_nFrame;
-        if (m_nFrame >= 4)
+        if (m_nFrame >= m_frames.size())
             m_nFrame = 0;
         m_updateLabel.SetImage(FrameAt(m_nFrame));
         m_updateLabel.UpdateState();

@@ -4,6 +4,7 @@
 // icon, and hands the player over to the game window after log-in.
 #pragma once
 
+#include "product/GameWindow.h"
 #include "product/TrayTipOwner.h"
 #include "translucent/TranslucentButton.h"
 #include "translucent/TranslucentDialog.h"
@@ -23,10 +24,8 @@ class COPLoginDlg : public CTranslucentDialog, public ITrayTipOwner {
 public:
     static constexpr int kButtonCount = 6;
 
-    // Opens the game window of a hand-over, owned by the login window, on the
-    // intercepted address, with its titles going to the tray icon's tip.
-    using GameWindowOpener =
-        std::function<CWnd*(CWnd& owner, ITrayTipOwner& trayTipOwner, const std::wstring& address)>;
+    // Makes the object of a hand-over's game window, its window not yet created.
+    using GameWindowFactory = std::function<std::unique_ptr<IGameWindow>()>;
 
     // The skin becomes the window's picture.
     explicit COPLoginDlg(std::unique_ptr<Gdiplus::Bitmap> pSkin);
@@ -46,10 +45,15 @@ public:
     void SetForumUrl(const std::wstring& url) { m_strForumUrl = url; }
     void SetRechargeUrl(const std::wstring& url) { m_strRechargeUrl = url; }
     void SetServiceUrl(const std::wstring& url) { m_strServiceUrl = url; }
-    // Without an opener a hand-over only steps the login window aside.
-    void SetGameWindowOpener(GameWindowOpener opener) { m_openGameWindow = std::move(opener); }
+    // Without a factory a hand-over only steps the login window aside.
+    void SetGameWindowFactory(GameWindowFactory factory) { m_newGameWindow = std::move(factory); }
 
-    NOTIFYICONDATAW& TrayIconRecord() override { return m_nid; }
+    // Steps the update notice every 200 ms from now on, for the window's life.
+    void StartAnimation();
+    // Creates the login page in the companion and sends it to address.
+    void OpenLoginPage(const std::wstring& address);
+
+    void SetTrayTip(const std::wstring& text) override;
 
     // The companion that carries the login page.
     COPStdDlg* GetLoginPageDlg() const;
@@ -72,7 +76,7 @@ public:
     LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
     void OnTrayToggle();
 
-    // The newest game window.
+    // The newest game window; it is known before its window is created.
     CWnd* m_pGameDlg;
     HICON m_hIcon;
     UINT m_nFrame;
@@ -101,5 +105,8 @@ private:
 
     // The shell broadcasts this when the taskbar is (re)created.
     UINT m_uTaskbarCreatedMsg;
-    GameWindowOpener m_openGameWindow;
+    GameWindowFactory m_newGameWindow;
+    // Every game window opened so far; like the login window they live until
+    // the process ends.
+    std::vector<std::unique_ptr<IGameWindow>> m_gameWindows;
 };

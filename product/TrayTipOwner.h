@@ -2,13 +2,12 @@
 // page can put its title into the icon's tip without knowing that window.
 #pragma once
 
-#include <windows.h>
-#include <shellapi.h>
+#include <string>
 
 class ITrayTipOwner {
 public:
-    // The record the icon was added with; it stays valid for the window's life.
-    virtual NOTIFYICONDATAW& TrayIconRecord() = 0;
+    // Shows text as the tray icon's tip, cut to what the tip can hold.
+    virtual void SetTrayTip(const std::wstring& text) = 0;
 
 protected:
     ~ITrayTipOwner() = default;

@@ -1,6 +1,5 @@
 #include "translucent/LayeredSurface.h"
 
-#include "framework/DibSection.h"
 #include "framework/Handles.h"
 
 #include <algorithm>
@@ -38,55 +37,35 @@ const LayeredWindowApi& Api()
 
 }  // namespace
 
-CLayeredSurface::~CLayeredSurface() { Release(); }
-
 void CLayeredSurface::Release()
 {
-    if (m_hDC && m_hOldBitmap)
-        ::SelectObject(m_hDC, m_hOldBitmap);
-    if (m_hBitmap)
-        ::DeleteObject(m_hBitmap);
-    if (m_hDC)
-        ::DeleteDC(m_hDC);
-    m_hDC = nullptr;
-    m_hBitmap = nullptr;
-    m_hOldBitmap = nullptr;
-    m_pBits = nullptr;
-    m_nWidth = 0;
-    m_nHeight = 0;
+    m_section.reset();
     m_background.clear();
     m_background.shrink_to_fit();
 }
 
 bool CLayeredSurface::EnsureSize(int width, int height)
 {
-    if (IsValid() && width == m_nWidth && height == m_nHeight)
+    if (IsValid() && width == Width() && height == Height())
         return true;
     Release();
-    if (width <= 0 || height <= 0)
+    auto section = std::make_unique<CDibSection>(width, height, false);
+    if (!section->IsValid())
         return false;
-
-    DWORD* pBits = nullptr;
-    m_hBitmap = CreateDibSection32(width, height, false, &pBits);  // rows run bottom-up
-    m_hDC = ::CreateCompatibleDC(nullptr);
-    if (!m_hBitmap || !m_hDC) {
-        Release();
-        return false;
-    }
-    m_hOldBitmap = ::SelectObject(m_hDC, m_hBitmap);
-    m_pBits = pBits;
-    m_nWidth = width;
-    m_nHeight = height;
+    m_section = std::move(section);
     return true;
 }
 
-DWORD* CLayeredSurface::Row(int y) const { return m_pBits + static_cast<size_t>(m_nHeight - 1 - y) * m_nWidth; }
+DWORD* CLayeredSurface::Row(int y) const
+{
+    return m_section->Pixels() + static_cast<size_t>(Height() - 1 - y) * Width();
+}
 
 void CLayeredSurface::Clear()
 {
     if (IsValid()) {
         ::GdiFlush();
-        std::memset(m_pBits, 0, static_cast<size_t>(m_nWidth) * m_nHeight * sizeof(DWORD));
+        std::memset(m_section->Pixels(), 0, m_section->PixelCount() * sizeof(DWORD));
     }
 }
 
@@ -95,50 +74,54 @@ void CLayeredSurface::KeepAsBackground()
     if (!IsValid())
         return;
     ::GdiFlush();
-    m_background.assign(m_pBits, m_pBits + static_cast<size_t>(m_nWidth) * m_nHeight);
+    m_background.assign(m_section->Pixels(), m_section->Pixels() + m_section->PixelCount());
 }
 
 void CLayeredSurface::RestoreBackground(const RECT& rc)
 {
     if (!IsValid() || !HasBackground())
         return;
+    const int width = Width();
+    const int height = Height();
     const int left = std::max(0, static_cast<int>(rc.left));
-    const int right = std::min(m_nWidth, static_cast<int>(rc.right));
+    const int right = std::min(width, static_cast<int>(rc.right));
     if (left >= right)
         return;
     ::GdiFlush();
-    for (int y = std::max(0, static_cast<int>(rc.top)); y < std::min(m_nHeight, static_cast<int>(rc.bottom)); ++y) {
-        const size_t offset = static_cast<size_t>(m_nHeight - 1 - y) * m_nWidth + left;
-        std::memcpy(m_pBits + offset, m_background.data() + offset, (right - left) * sizeof(DWORD));
+    for (int y = std::max(0, static_cast<int>(rc.top)); y < std::min(height, static_cast<int>(rc.bottom)); ++y) {
+        const size_t offset = static_cast<size_t>(height - 1 - y) * width + left;
+        std::memcpy(m_section->Pixels() + offset, m_background.data() + offset, (right - left) * sizeof(DWORD));
     }
 }
 
 void CLayeredSurface::CopyPixels(std::vector<DWORD>& pixels) const
 {
-    pixels.resize(static_cast<size_t>(m_nWidth) * m_nHeight);
+    const int width = Width();
+    pixels.resize(static_cast<size_t>(width) * Height());
     if (!IsValid())
         return;
     ::GdiFlush();
-    for (int y = 0; y < m_nHeight; ++y)
-        std::memcpy(&pixels[static_cast<size_t>(y) * m_nWidth], Row(y), m_nWidth * sizeof(DWORD));
+    for (int y = 0; y < Height(); ++y)
+        std::memcpy(&pixels[static_cast<size_t>(y) * width], Row(y), width * sizeof(DWORD));
 }
 
-void CLayeredSurface::Push(HWND hWnd, POINT ptDest, BLENDFUNCTION blend, const RECT* prcDirty) const
+void CLayeredSurface::Push(HWND hWnd, const POINT* pptDest, BLENDFUNCTION blend, const RECT* prcDirty) const
 {
     if (!IsValid())
         return;
     ::GdiFlush();
     ScopedWindowDC windowDC(hWnd);
-    SIZE size{m_nWidth, m_nHeight};
+    SIZE size{Width(), Height()};
+    POINT ptDest = pptDest ? *pptDest : POINT{};
     POINT ptSource{0, 0};
     const LayeredWindowApi& api = Api();
     if (prcDirty && api.updateIndirect) {
         UPDATELAYEREDWINDOWINFO info{};
         info.cbSize = sizeof(info);
         info.hdcDst = windowDC.get();
-        info.pptDst = &ptDest;
+        info.pptDst = pptDest ? &ptDest : nullptr;
         info.psize = &size;
-        info.hdcSrc = m_hDC;
+        info.hdcSrc = GetDC();
         info.pptSrc = &ptSource;
         info.crKey = 0;
         info.pblend = &blend;
@@ -148,5 +131,5 @@ void CLayeredSurface::Push(HWND hWnd, POINT ptDest, BLENDFUNCTION blend, const R
             return;
     }
     if (api.update)
-        api.update(hWnd, windowDC.get(), &ptDest, &size, m_hDC, &ptSource, 0, &blend, ULW_ALPHA);
+        api.update(hWnd, windowDC.get(), pptDest ? &ptDest : nullptr, &size, GetDC(), &ptSource, 0, &blend, ULW_ALPHA);
 }

@@ -5,14 +5,17 @@
 // there again and push that rectangle.
 #pragma once
 
+#include "framework/DibSection.h"
+
 #include <windows.h>
 
+#include <memory>
 #include <vector>
 
 class CLayeredSurface {
 public:
     CLayeredSurface() = default;
-    ~CLayeredSurface();
+    ~CLayeredSurface() = default;
     CLayeredSurface(const CLayeredSurface&) = delete;
     CLayeredSurface& operator=(const CLayeredSurface&) = delete;
 
@@ -21,10 +24,10 @@ public:
     bool EnsureSize(int width, int height);
     void Release();
 
-    bool IsValid() const { return m_pBits != nullptr; }
-    int Width() const { return m_nWidth; }
-    int Height() const { return m_nHeight; }
-    HDC GetDC() const { return m_hDC; }
+    bool IsValid() const { return m_section != nullptr; }
+    int Width() const { return m_section ? m_section->Width() : 0; }
+    int Height() const { return m_section ? m_section->Height() : 0; }
+    HDC GetDC() const { return m_section ? m_section->DC() : nullptr; }
 
     // Every pixel fully transparent black.
     void Clear();
@@ -37,20 +40,17 @@ public:
     // The premultiplied 0xAARRGGBB values, top row first.
     void CopyPixels(std::vector<DWORD>& pixels) const;
 
-    // Pushes the surface to hWnd at ptDest: whole when prcDirty is null,
-    // otherwise telling the system that only that rectangle changed (falling
-    // back to a whole push where the system cannot take a dirty rectangle).
-    void Push(HWND hWnd, POINT ptDest, BLENDFUNCTION blend, const RECT* prcDirty) const;
+    // Pushes the surface to hWnd, at pptDest or where the window is when it
+    // is null: whole when prcDirty is null, otherwise telling the system that
+    // only that rectangle changed (falling back to a whole push where the
+    // system cannot take a dirty rectangle).
+    void Push(HWND hWnd, const POINT* pptDest, BLENDFUNCTION blend, const RECT* prcDirty) const;
 
 private:
     DWORD* Row(int y) const;
 
-    HDC m_hDC = nullptr;
-    HBITMAP m_hBitmap = nullptr;
-    HGDIOBJ m_hOldBitmap = nullptr;
-    DWORD* m_pBits = nullptr;
-    int m_nWidth = 0;
-    int m_nHeight = 0;
+    // Rows run bottom-up.
+    std::unique_ptr<CDibSection> m_section;
     // Same layout as the surface: rows bottom-up.
     std::vector<DWORD> m_background;
 };

@@ -40,10 +40,5 @@ LRESULT CStandardDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_CTLCOLORDLG)
         return reinterpret_cast<LRESULT>(m_bkBrush.GetSafeHandle());
-    if (message == WM_WINDOWPOSCHANGING && m_onHiding) {
-        const auto* pPos = reinterpret_cast<const WINDOWPOS*>(lParam);
-        if (pPos && (pPos->flags & SWP_HIDEWINDOW) && ::IsWindowVisible(m_hWnd))
-            m_onHiding();
-    }
     return CDialog::WindowProc(message, wParam, lParam);
 }

@@ -6,9 +6,6 @@
 #include "framework/Brush.h"
 #include "framework/Dialog.h"
 
-#include <functional>
-#include <utility>
-
 class CStandardDialog : public CDialog {
 public:
     CStandardDialog(UINT nIDTemplate, CWnd* pParentWnd);
@@ -20,15 +17,7 @@ public:
     void OnCancel() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    COLORREF GetColorKey() const { return m_colorKey; }
-    // Called while the dialog is still on the screen and about to be hidden:
-    // the window below must show what the dialog's children covered.
-    void SetHidingHandler(std::function<void()> handler) { m_onHiding = std::move(handler); }
-
 protected:
     COLORREF m_colorKey;
     CBrush m_bkBrush;
-
-private:
-    std::function<void()> m_onHiding;
 };

@@ -1,22 +1,15 @@
 #include "translucent/TranslucentButton.h"
 
-#include "framework/FontFallback.h"
-
 #include <commctrl.h>
 
 CTranslucentButton::CTranslucentButton()
-    : m_pCurrentImage(nullptr),
+    : CTranslucentWnd(Gdiplus::StringAlignmentCenter, 0xFF000000),
+      m_pCurrentImage(nullptr),
       m_bHover(false),
       m_bPressed(false),
       m_bChecked(false),
-      m_bTracking(false),
-      m_textFormat(0, LANG_NEUTRAL),
-      m_pFont(CreateFontWithFallback(L"Arial", 12.0f)),
-      m_textBrush(Gdiplus::Color(0xFF000000))
+      m_bTracking(false)
 {
-    m_stateImages.resize(kStateImageCount);
-    m_textFormat.SetAlignment(Gdiplus::StringAlignmentCenter);
-    m_textFormat.SetLineAlignment(Gdiplus::StringAlignmentCenter);
 }
 
 CTranslucentButton::~CTranslucentButton() = default;
@@ -60,7 +53,7 @@ void CTranslucentButton::UpdateState()
 
 void CTranslucentButton::Render(Gdiplus::Graphics& graphics)
 {
-    DrawImageAndText(graphics, m_pCurrentImage, m_pFont.get(), m_textFormat, m_textBrush);
+    DrawImageAndText(graphics, m_pCurrentImage);
 }
 
 void CTranslucentButton::OnLButtonUp(LPARAM lParam)
@@ -100,7 +93,9 @@ LRESULT CTranslucentButton::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
             tme.dwHoverTime = 1;
             m_bTracking = ::_TrackMouseEvent(&tme) != FALSE;
         }
-        return Default();
+        break;
+    // The hover and leave notices exist only because this control asked for
+    // them; nothing below it has a use for them.
     case WM_MOUSEHOVER:
         m_bHover = true;
         UpdateState();
@@ -113,11 +108,12 @@ LRESULT CTranslucentButton::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
     case WM_LBUTTONDOWN:
         m_bPressed = true;
         UpdateState();
-        return Default();
+        break;
     case WM_LBUTTONUP:
         OnLButtonUp(lParam);
-        return Default();
+        break;
     default:
-        return CTranslucentWnd::WindowProc(message, wParam, lParam);
+        break;
     }
+    return CTranslucentWnd::WindowProc(message, wParam, lParam);
 }

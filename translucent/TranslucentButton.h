@@ -30,9 +30,6 @@ public:
     bool m_bPressed;
     bool m_bChecked;
     bool m_bTracking;
-    Gdiplus::StringFormat m_textFormat;
-    std::unique_ptr<Gdiplus::Font> m_pFont;
-    Gdiplus::SolidBrush m_textBrush;
 
 private:
     Gdiplus::Bitmap* ImageFor(StateImage index) const;

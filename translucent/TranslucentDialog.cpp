@@ -6,22 +6,6 @@ namespace {
 // The system's move command as if the caption had been grabbed (SC_MOVE + HTCAPTION).
 constexpr WPARAM kMoveByCaption = 0xF012;
 
-bool Contains(const RECT& outer, const RECT& inner)
-{
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
-}
-
-void Include(RECT& rc, const RECT& more)
-{
-    if (::IsRectEmpty(&more))
-        return;
-    if (::IsRectEmpty(&rc))
-        rc = more;
-    else
-        ::UnionRect(&rc, &rc, &more);
-}
-
 }  // namespace
 
 CTranslucentDialog::CTranslucentDialog(UINT nIDTemplate, std::unique_ptr<Gdiplus::Bitmap> pBackground)
@@ -30,28 +14,15 @@ CTranslucentDialog::CTranslucentDialog(UINT nIDTemplate, std::unique_ptr<Gdiplus
       m_pBackground(std::move(pBackground)),
       m_bDragMove(true),
       m_bCenterWindow(true),
-      m_bRenderSuppressed(false),
-      m_rcChanged{},
-      m_rcLastPush{},
-      m_nRenderCount(0),
-      m_bKeepPushedSurface(false)
+      m_bRenderSuppressed(false)
 {
+    m_renderer.SetBackground(m_pBackground.get());
 }
 
 CTranslucentDialog::~CTranslucentDialog()
 {
     // The companion (and its window, should it still exist) goes first.
     m_pStandardDlg.reset();
-}
-
-int CTranslucentDialog::BackgroundWidth() const
-{
-    return m_pBackground ? static_cast<int>(m_pBackground->GetWidth()) : 0;
-}
-
-int CTranslucentDialog::BackgroundHeight() const
-{
-    return m_pBackground ? static_cast<int>(m_pBackground->GetHeight()) : 0;
 }
 
 BOOL CTranslucentDialog::OnInitDialog()
@@ -69,33 +40,19 @@ void CTranslucentDialog::RegisterTranslucentWnd(CTranslucentWnd* pWnd)
         return;
     pWnd->m_pListener = this;
     m_translucentWnds.push_back(pWnd);
-}
-
-RECT CTranslucentDialog::ControlRect(const CTranslucentWnd* pWnd) const
-{
-    RECT rc{};
-    if (pWnd && pWnd->m_hWnd) {
-        ::GetWindowRect(pWnd->m_hWnd, &rc);
-        ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rc), 2);
-    }
-    return rc;
+    m_renderer.AddLayer(pWnd);
 }
 
 void CTranslucentDialog::OnRenderRequest(CTranslucentWnd* pSender)
 {
-    if (m_bRenderSuppressed || !m_hWnd)
+    if (!m_hWnd)
         return;
-    if (!pSender) {
-        // Nothing to go by: everything may have changed.
-        m_rcChanged = RECT{0, 0, BackgroundWidth(), BackgroundHeight()};
-    } else {
-        // Where it was drawn last, in case it moved, and where it is now.
-        auto drawn = m_drawnRects.find(pSender);
-        if (drawn != m_drawnRects.end())
-            Include(m_rcChanged, drawn->second);
-        Include(m_rcChanged, ControlRect(pSender));
-    }
-    RenderChanges(kWhenSeen);
+    if (pSender)
+        m_renderer.InvalidateLayer(pSender);
+    else
+        m_renderer.InvalidateAll();  // nothing to go by: everything may have changed
+    if (!m_bRenderSuppressed)
+        RenderChanges(false);
 }
 
 void CTranslucentDialog::RenderLayeredWindow()
@@ -105,128 +62,27 @@ void CTranslucentDialog::RenderLayeredWindow()
     const LONG exStyle = ::GetWindowLongW(m_hWnd, GWL_EXSTYLE);
     if (!(exStyle & WS_EX_LAYERED))
         ::SetWindowLongW(m_hWnd, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
-    m_rcChanged = RECT{0, 0, BackgroundWidth(), BackgroundHeight()};
-    RenderChanges(kEvenIfHidden | kEvenIfCovered);
+    m_renderer.InvalidateAll();
+    RenderChanges(true);
 }
 
-void CTranslucentDialog::RenderChanges(unsigned condition)
+void CTranslucentDialog::RenderChanges(bool bAboutToShow)
 {
-    const RECT bounds{0, 0, BackgroundWidth(), BackgroundHeight()};
-    ::IntersectRect(&m_rcChanged, &m_rcChanged, &bounds);
-    if (!m_hWnd || ::IsRectEmpty(&m_rcChanged))
+    if (!m_hWnd)
         return;
-    // A hidden window keeps the change until WM_SHOWWINDOW, which comes
-    // before anything of the window is on the screen.
-    if (!(condition & kEvenIfHidden) && !::IsWindowVisible(m_hWnd))
+    // A web page over the window may paint anything, the key colour
+    // included, so nothing counts as covering it: whatever changed while the
+    // window can be seen is drawn.
+    const bool minimised = ::IsIconic(m_hWnd) != FALSE;
+    if (!bAboutToShow && (minimised || !::IsWindowVisible(m_hWnd)))
         return;
-    if (!(condition & kEvenIfCovered) && IsCoveredByCompanion(m_rcChanged))
-        return;
-    RECT rc = TakeInWholeControls(m_rcChanged);
-    ::IntersectRect(&rc, &rc, &bounds);
-    ComposeAndPush(rc);
-}
-
-bool CTranslucentDialog::IsCoveredByCompanion(const RECT& rc) const
-{
-    if (!m_pStandardDlg || !m_pStandardDlg->m_hWnd || !::IsWindowVisible(m_pStandardDlg->m_hWnd))
-        return false;
-    RECT rcScreen = rc;
-    ::MapWindowPoints(m_hWnd, nullptr, reinterpret_cast<POINT*>(&rcScreen), 2);
-    // The companion's own background is keyed out; its child windows (the
-    // page) are opaque and lie above this window.
-    for (HWND hChild = ::GetWindow(m_pStandardDlg->m_hWnd, GW_CHILD); hChild;
-         hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
-        RECT rcChild{};
-        if (::IsWindowVisible(hChild) && ::GetWindowRect(hChild, &rcChild) && Contains(rcChild, rcScreen))
-            return true;
-    }
-    return false;
-}
-
-RECT CTranslucentDialog::TakeInWholeControls(RECT rc) const
-{
-    // A control drawn again is drawn whole, over a background put back under
-    // all of it: blending it twice over itself would darken its edges.
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (const CTranslucentWnd* pWnd : m_translucentWnds) {
-            if (!pWnd->m_bVisible)
-                continue;
-            RECT rcControl = ControlRect(pWnd);
-            RECT overlap{};
-            if (::IntersectRect(&overlap, &rc, &rcControl) && !Contains(rc, rcControl)) {
-                ::UnionRect(&rc, &rc, &rcControl);
-                grown = true;
-            }
-        }
-    }
-    return rc;
-}
-
-void CTranslucentDialog::ComposeAndPush(const RECT& rcChanged)
-{
-    const int width = BackgroundWidth();
-    const int height = BackgroundHeight();
-    if (!m_surface.EnsureSize(width, height))
-        return;  // nothing pushed: the window keeps what it last showed
-    // A new surface has nothing on it yet to keep: it is composed whole.
-    const bool whole = !m_surface.HasBackground() || (rcChanged.left <= 0 && rcChanged.top <= 0 &&
-                                                      rcChanged.right >= width && rcChanged.bottom >= height);
-    const RECT rc = whole ? RECT{0, 0, width, height} : rcChanged;
-
-    {
-        Gdiplus::Graphics graphics(m_surface.GetDC());
-        graphics.SetSmoothingMode(Gdiplus::SmoothingModeNone);
-        if (whole) {
-            m_surface.Clear();
-            graphics.DrawImage(m_pBackground.get(), 0, 0, width, height);
-            graphics.Flush(Gdiplus::FlushIntentionSync);
-            m_surface.KeepAsBackground();
-        } else {
-            m_surface.RestoreBackground(rc);
-        }
-        for (CTranslucentWnd* pWnd : m_translucentWnds) {
-            const RECT rcControl = ControlRect(pWnd);
-            RECT overlap{};
-            if (!::IntersectRect(&overlap, &rc, &rcControl))
-                continue;
-            if (pWnd->m_bVisible) {
-                pWnd->Render(graphics);
-                m_drawnRects[pWnd] = rcControl;
-            } else {
-                m_drawnRects.erase(pWnd);
-            }
-        }
-        // Everything must be on the surface before it is pushed.
-        graphics.Flush(Gdiplus::FlushIntentionSync);
-    }
-
+    // A minimised window lies somewhere out of sight; the push must not move
+    // it there for good.
     RECT rcWindow{};
     GetWindowRect(&rcWindow);
-    const RECT rcWhole{0, 0, width, height};
-    m_surface.Push(m_hWnd, POINT{rcWindow.left, rcWindow.top}, m_blend, whole ? nullptr : &rc);
-    m_rcLastPush = whole ? rcWhole : rc;
-    ++m_nRenderCount;
-    // Whatever changed inside what was just drawn is on the window now.
-    if (Contains(rc, m_rcChanged))
-        m_rcChanged = RECT{};
-    if (m_bKeepPushedSurface)
-        KeepSurfaceCopy();
+    const POINT ptWindow{rcWindow.left, rcWindow.top};
+    m_renderer.Render(m_hWnd, minimised ? nullptr : &ptWindow, m_blend);
 }
-
-void CTranslucentDialog::ComposeSurface(HDC hDC)
-{
-    Gdiplus::Graphics graphics(hDC);
-    graphics.SetSmoothingMode(Gdiplus::SmoothingModeNone);
-    graphics.DrawImage(m_pBackground.get(), 0, 0, BackgroundWidth(), BackgroundHeight());
-    for (CTranslucentWnd* pWnd : m_translucentWnds) {
-        if (pWnd->m_bVisible)
-            pWnd->Render(graphics);
-    }
-    graphics.Flush(Gdiplus::FlushIntentionSync);
-}
-
-void CTranslucentDialog::KeepSurfaceCopy() { m_surface.CopyPixels(m_pushedSurface); }
 
 void CTranslucentDialog::PushAgainOnShow()
 {
@@ -234,23 +90,16 @@ void CTranslucentDialog::PushAgainOnShow()
     // once the system draws the newly shown window, which under X waits for
     // the thread's next pass through its message loop; start-up goes on to
     // slow work before that. The same pixels pushed again now show at once.
-    if (!m_surface.IsValid())
-        return;
     RECT rcWindow{};
     GetWindowRect(&rcWindow);
-    m_surface.Push(m_hWnd, POINT{rcWindow.left, rcWindow.top}, m_blend, nullptr);
-}
-
-void CTranslucentDialog::OnCompanionHiding()
-{
-    // What the page covered is about to show: it has to be current first.
-    RenderChanges(kEvenIfCovered);
+    const POINT ptWindow{rcWindow.left, rcWindow.top};
+    m_renderer.PushAgain(m_hWnd, &ptWindow, m_blend);
 }
 
 LRESULT CTranslucentDialog::OnCreate(const CREATESTRUCTW* pCreate)
 {
-    const int width = BackgroundWidth();
-    const int height = BackgroundHeight();
+    const int width = m_renderer.Width();
+    const int height = m_renderer.Height();
     int x = pCreate->x;
     int y = pCreate->y;
     if (m_bCenterWindow) {
@@ -266,12 +115,11 @@ LRESULT CTranslucentDialog::OnCreate(const CREATESTRUCTW* pCreate)
         y = rcWork.top + (rcWork.bottom - rcWork.top - outerHeight) / 2;
     }
 
-    if (Default() == -1)
+    if (CDialog::WindowProc(WM_CREATE, 0, reinterpret_cast<LPARAM>(pCreate)) == -1)
         return -1;
 
     m_pStandardDlg = CreateStandardDialog();
     if (m_pStandardDlg) {
-        m_pStandardDlg->SetHidingHandler([this] { OnCompanionHiding(); });
         m_pStandardDlg->CDialog::Create(m_pStandardDlg->GetTemplateId(),
                                         m_pStandardDlg->GetParentWnd());
     }
@@ -293,30 +141,38 @@ LRESULT CTranslucentDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
         // survive the caption's removal.
         return 0;
     case WM_MOVE: {
-        const LRESULT result = Default();
+        const LRESULT result = CDialog::WindowProc(message, wParam, lParam);
         if (m_pStandardDlg)
             ::SetWindowPos(m_pStandardDlg->m_hWnd, nullptr, static_cast<short>(LOWORD(lParam)),
                            static_cast<short>(HIWORD(lParam)), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         return result;
     }
     case WM_SIZE: {
-        const LRESULT result = Default();
+        const LRESULT result = CDialog::WindowProc(message, wParam, lParam);
         if (m_pStandardDlg)
             ::SetWindowPos(m_pStandardDlg->m_hWnd, nullptr, 0, 0, LOWORD(lParam), HIWORD(lParam),
                            SWP_NOMOVE | SWP_NOZORDER);
+        // Whatever a restore path left undrawn.
+        if (wParam == SIZE_RESTORED)
+            RenderChanges(false);
         return result;
     }
     case WM_ERASEBKGND:
         return TRUE;
     case WM_SHOWWINDOW:
         if (wParam)
-            RenderChanges(kEvenIfHidden);
-        return Default();
+            RenderChanges(true);
+        break;
+    case WM_QUERYOPEN:
+        // A minimised window is about to be restored: what changed while it
+        // was down is drawn before it shows.
+        RenderChanges(true);
+        break;
     case WM_WINDOWPOSCHANGING: {
         const auto* pPos = reinterpret_cast<const WINDOWPOS*>(lParam);
         if (pPos && (pPos->flags & SWP_SHOWWINDOW))
-            RenderChanges(kEvenIfHidden);
-        return CDialog::WindowProc(message, wParam, lParam);
+            RenderChanges(true);
+        break;
     }
     case WM_WINDOWPOSCHANGED: {
         const LRESULT result = CDialog::WindowProc(message, wParam, lParam);
@@ -326,14 +182,14 @@ LRESULT CTranslucentDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
         return result;
     }
     case WM_DESTROY:
-        m_surface.Release();
-        m_drawnRects.clear();
-        return CDialog::WindowProc(message, wParam, lParam);
+        m_renderer.Release();
+        break;
     case WM_LBUTTONDOWN:
         if (m_bDragMove)
             ::SendMessageW(m_hWnd, WM_SYSCOMMAND, kMoveByCaption, 0);
-        return Default();
+        break;
     default:
-        return CDialog::WindowProc(message, wParam, lParam);
+        break;
     }
+    return CDialog::WindowProc(message, wParam, lParam);
 }

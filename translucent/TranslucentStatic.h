@@ -18,7 +18,4 @@ public:
     void Render(Gdiplus::Graphics& graphics) override;
 
     Gdiplus::Image* m_pCurrentImage;
-    Gdiplus::StringFormat m_textFormat;
-    std::unique_ptr<Gdiplus::Font> m_pFont;
-    Gdiplus::SolidBrush m_textBrush;
 };

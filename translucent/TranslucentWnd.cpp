@@ -1,6 +1,19 @@
 #include "translucent/TranslucentWnd.h"
 
-CTranslucentWnd::CTranslucentWnd() : m_pListener(nullptr), m_bDisabled(false), m_bVisible(true) {}
+#include "framework/FontFallback.h"
+
+CTranslucentWnd::CTranslucentWnd(Gdiplus::StringAlignment textAlignment, Gdiplus::ARGB textColour)
+    : m_stateImages(kStateImageCount),
+      m_pListener(nullptr),
+      m_bDisabled(false),
+      m_bVisible(true),
+      m_textFormat(0, LANG_NEUTRAL),
+      m_pFont(CreateFontWithFallback(L"Arial", 12.0f)),
+      m_textBrush(Gdiplus::Color(textColour))
+{
+    m_textFormat.SetAlignment(textAlignment);
+    m_textFormat.SetLineAlignment(textAlignment);
+}
 
 CTranslucentWnd::~CTranslucentWnd() = default;
 
@@ -14,7 +27,7 @@ void CTranslucentWnd::PreSubclassWindow()
 LRESULT CTranslucentWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_ENABLE) {
-        const LRESULT result = Default();
+        const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
         const bool disabled = wParam != TRUE;
         if (disabled != m_bDisabled) {
             m_bDisabled = disabled;
@@ -31,29 +44,29 @@ void CTranslucentWnd::UpdateState()
         m_pListener->OnRenderRequest(this);
 }
 
-Gdiplus::RectF CTranslucentWnd::GetLayoutRect() const
+RECT CTranslucentWnd::LayerRect() const
 {
     RECT rc{};
+    if (!m_bVisible || !m_hWnd)
+        return rc;
     GetWindowRect(&rc);
     ::MapWindowPoints(nullptr, GetParent(), reinterpret_cast<POINT*>(&rc), 2);
-    return Gdiplus::RectF(static_cast<Gdiplus::REAL>(rc.left), static_cast<Gdiplus::REAL>(rc.top),
-                          static_cast<Gdiplus::REAL>(rc.right - rc.left),
-                          static_cast<Gdiplus::REAL>(rc.bottom - rc.top));
+    return rc;
 }
 
-void CTranslucentWnd::DrawImageAndText(Gdiplus::Graphics& graphics, Gdiplus::Image* image,
-                                       const Gdiplus::Font* font,
-                                       const Gdiplus::StringFormat& format,
-                                       const Gdiplus::Brush& brush) const
+void CTranslucentWnd::DrawImageAndText(Gdiplus::Graphics& graphics, Gdiplus::Image* image) const
 {
     if (!image)
         return;
-    const Gdiplus::RectF layout = GetLayoutRect();
+    const RECT rc = LayerRect();
+    const Gdiplus::RectF layout(static_cast<Gdiplus::REAL>(rc.left), static_cast<Gdiplus::REAL>(rc.top),
+                                static_cast<Gdiplus::REAL>(rc.right - rc.left),
+                                static_cast<Gdiplus::REAL>(rc.bottom - rc.top));
     graphics.DrawImage(image, layout);
-    if (!font)
+    if (!m_pFont)
         return;
     const std::wstring text = GetWindowText();
     if (!text.empty())
-        graphics.DrawString(text.c_str(), static_cast<INT>(text.size()), font, layout, &format,
-                            &brush);
+        graphics.DrawString(text.c_str(), static_cast<INT>(text.size()), m_pFont.get(), layout, &m_textFormat,
+                            &m_textBrush);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/Wnd.h"
+#include "translucent/RenderLayer.h"
 #include "translucent/RenderListener.h"
 
 #include <objidl.h>
@@ -13,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-class CTranslucentWnd : public CWnd {
+class CTranslucentWnd : public CWnd, public IRenderLayer {
 public:
     // Indices into m_stateImages; an empty entry falls back to the normal one.
     enum StateImage {
@@ -25,14 +26,16 @@ public:
         kStateImageCount = 5
     };
 
-    CTranslucentWnd();
     ~CTranslucentWnd() override;
 
     void PreSubclassWindow() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    // Draws the control at its window rectangle, in the dialog's client coordinates.
-    virtual void Render(Gdiplus::Graphics& graphics) = 0;
+    // The control's window rectangle in the client coordinates of its
+    // dialog, while the dialog draws it.
+    RECT LayerRect() const override;
+    // Draws the control at LayerRect().
+    void Render(Gdiplus::Graphics& graphics) override = 0;
     // Tells the dialog that the control's look may have changed.
     virtual void UpdateState();
 
@@ -44,12 +47,17 @@ public:
     // control only while this holds, whatever happens to the window later.
     bool m_bVisible;
 
+    // How the window text is drawn over the image.
+    Gdiplus::StringFormat m_textFormat;
+    std::unique_ptr<Gdiplus::Font> m_pFont;
+    Gdiplus::SolidBrush m_textBrush;
+
 protected:
-    // The control's window rectangle in the client coordinates of its dialog.
-    Gdiplus::RectF GetLayoutRect() const;
-    // Draws `image` into the control's rectangle and, when there is a font,
-    // the window text over it. Nothing at all without an image.
-    void DrawImageAndText(Gdiplus::Graphics& graphics, Gdiplus::Image* image,
-                          const Gdiplus::Font* font, const Gdiplus::StringFormat& format,
-                          const Gdiplus::Brush& brush) const;
+    // Every control writes its text in the same font; each aligns and
+    // colours it its own way.
+    CTranslucentWnd(Gdiplus::StringAlignment textAlignment, Gdiplus::ARGB textColour);
+
+    // Draws `image` into LayerRect() and the window text over it. Nothing at
+    // all without an image.
+    void DrawImageAndText(Gdiplus::Graphics& graphics, Gdiplus::Image* image) const;
 };

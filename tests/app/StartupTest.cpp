@@ -107,18 +107,17 @@ bool CtrlOneIsFree()
 }
 
 // Alpha of the pushed surface at (x, y).
-BYTE AlphaAt(const COPLoginDlg& dlg, int x, int y)
+BYTE AlphaAt(const std::vector<DWORD>& pixels, int x, int y)
 {
-    RECT rc{};
-    dlg.GetWindowRect(&rc);
-    return static_cast<BYTE>(dlg.GetPushedSurface().at(static_cast<size_t>(y) * (rc.right - rc.left) + x) >> 24);
+    return static_cast<BYTE>(pixels.at(static_cast<size_t>(y) * 985 + x) >> 24);
 }
 
 bool BandHasPicture(const COPLoginDlg& dlg)
 {
+    const std::vector<DWORD> pixels = dlg.Renderer().Pixels();
     for (int y = 0; y < kLoginSkinTopMargin; ++y)
         for (int x = 0; x < 985; ++x)
-            if (AlphaAt(dlg, x, y) != 0)
+            if (AlphaAt(pixels, x, y) != 0)
                 return true;
     return false;
 }
@@ -149,8 +148,33 @@ protected:
     TestClientApp app;
 };
 
+// The engine's document mode for this program: removed first, so that a
+// value left by an earlier run cannot pass for it.
+const wchar_t kEmulationKey[] =
+    L"Software\\Microsoft\\Internet Explorer\\Main\\FeatureControl\\FEATURE_BROWSER_EMULATION";
+
+std::wstring OwnFileName()
+{
+    wchar_t path[MAX_PATH] = {};
+    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return GetFileNamePart(path);
+}
+
+DWORD EmulationValue()
+{
+    DWORD value = 0;
+    DWORD size = sizeof(value);
+    DWORD type = 0;
+    if (::RegGetValueW(HKEY_CURRENT_USER, kEmulationKey, OwnFileName().c_str(), RRF_RT_ANY, &type, &value, &size) !=
+            ERROR_SUCCESS ||
+        type != REG_DWORD)
+        return 0;
+    return value;
+}
+
 TEST_F(StartupTest, StartsTheLoginWindowOpensTheLoginPageAndWritesTheShortcut)
 {
+    ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kEmulationKey, OwnFileName().c_str());
     LoopbackHttpServer portal;
     ASSERT_TRUE(portal.Start());
     app.SetAddresses(portal.Url(L"/micro/?v=1&appid=5"));
@@ -172,10 +196,24 @@ TEST_F(StartupTest, StartsTheLoginWindowOpensTheLoginPageAndWritesTheShortcut)
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(app.shortcutPath.c_str()));
     EXPECT_FALSE(portal.Saw("GET /micro/"));
 
+    EXPECT_EQ(0u, EmulationValue());
     EXPECT_FALSE(app.OnIdle(0));
-    EXPECT_TRUE(app.GetLoginDlg()->GetLoginPageDlg()->m_browser.IsWindow());
-    // Once only: a later idle moment does nothing more.
-    EXPECT_FALSE(app.OnIdle(0));
+    // Written before the page, the process's first browser, was created.
+    EXPECT_EQ(11001u, EmulationValue());
+    const HWND hPage = app.GetLoginDlg()->GetLoginPageDlg()->m_browser.m_hWnd;
+    EXPECT_TRUE(::IsWindow(hPage));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(app.shortcutPath.c_str()));
+    ASSERT_TRUE(PumpUntil([&] { return portal.Saw("GET /micro/?v=1&appid=5 "); }, 10000));
+
+    // Once only: a later idle moment neither opens the page again nor writes
+    // the shortcut again.
+    ::DeleteFileW(app.shortcutPath.c_str());
+    app.OnIdle(0);
+    app.OnIdle(1);
+    PumpFor(500);
+    EXPECT_EQ(1u, portal.CountOf("GET /micro/"));
+    EXPECT_EQ(hPage, app.GetLoginDlg()->GetLoginPageDlg()->m_browser.m_hWnd);
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(app.shortcutPath.c_str()));
 
     COPLoginDlg* dlg = app.GetLoginDlg();
     ASSERT_NE(nullptr, dlg);
@@ -187,21 +225,31 @@ TEST_F(StartupTest, StartsTheLoginWindowOpensTheLoginPageAndWritesTheShortcut)
     EXPECT_EQ(L"http://bbs.test/bbs/", dlg->m_strForumUrl);
     EXPECT_EQ(L"http://portal.test/billing/", dlg->m_strRechargeUrl);
     EXPECT_EQ(L"http://portal.test/cservice/", dlg->m_strServiceUrl);
-    EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(app.shortcutPath.c_str()));
 
     // The animation timer runs: its ticks step the frames.
     for (UINT frame : {1u, 2u}) {
         EXPECT_TRUE(PumpUntil([&] { return dlg->m_nFrame == frame; }, 1000)) << frame;
     }
 
-    EXPECT_TRUE(PumpUntil([&] { return portal.Saw("GET /micro/?v=1&appid=5 "); }, 10000));
-
     // The skin carries the logo over the band above the background.
-    dlg->KeepPushedSurface(true);
     dlg->RenderLayeredWindow();
     EXPECT_TRUE(BandHasPicture(*dlg));
 
     Exit();
+    ::DeleteFileW(app.shortcutPath.c_str());
+}
+
+TEST_F(StartupTest, AnExitBeforeTheFirstIdleMomentStillWritesTheShortcutButOpensNoPage)
+{
+    LoopbackHttpServer portal;
+    ASSERT_TRUE(portal.Start());
+    app.SetAddresses(portal.Url(L"/micro/"));
+    ASSERT_TRUE(app.InitInstance());
+    // The player closes the window before the loop ever runs dry.
+    Exit();
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(app.shortcutPath.c_str()));
+    PumpFor(300);
+    EXPECT_FALSE(portal.Saw("GET /micro/"));
     ::DeleteFileW(app.shortcutPath.c_str());
 }
 
@@ -213,7 +261,6 @@ TEST_F(StartupTest, MissingLogoLeavesItsBandTransparent)
     ASSERT_TRUE(app.InitInstance());
     COPLoginDlg* dlg = app.GetLoginDlg();
     ASSERT_TRUE(dlg && dlg->IsWindowVisible());
-    dlg->KeepPushedSurface(true);
     dlg->RenderLayeredWindow();
 
     EXPECT_FALSE(BandHasPicture(*dlg));
@@ -222,7 +269,7 @@ TEST_F(StartupTest, MissingLogoLeavesItsBandTransparent)
     dlg->GetWindowRect(&rc);
     EXPECT_EQ(985, rc.right - rc.left);
     EXPECT_EQ(609, rc.bottom - rc.top);
-    EXPECT_EQ(255, AlphaAt(*dlg, 500, 400));
+    EXPECT_EQ(255, AlphaAt(dlg->Renderer().Pixels(), 500, 400));
     PumpFor(300);
 
     Exit();

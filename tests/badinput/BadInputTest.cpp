@@ -56,15 +56,10 @@ bool CtrlOneIsFree()
 // The application's main window as the game page sees it: it keeps the tray record.
 class TrayOwnerWindow : public CWnd, public ITrayTipOwner {
 public:
-    NOTIFYICONDATAW nid{};
+    std::wstring tip;
 
-    BOOL Create()
-    {
-        nid.cbSize = sizeof(nid);
-        nid.uFlags = NIF_TIP;
-        return CreateEx(0, L"STATIC", L"main", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0);
-    }
-    NOTIFYICONDATAW& TrayIconRecord() override { return nid; }
+    BOOL Create() { return CreateEx(0, L"STATIC", L"main", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0); }
+    void SetTrayTip(const std::wstring& text) override { tip = text; }
 };
 
 // Takes hand-overs as the login window does: the string is the receiver's.
@@ -146,7 +141,7 @@ TEST_F(BadPictureTest, ALoginWindowWithoutSkinOpensEmptyPushesNothingAndStillExi
     // Animation ticks run; with no surface to make, nothing is pushed.
     for (int i = 0; i < 8; ++i)
         login->SendMessage(WM_TIMER, 2, 0);
-    EXPECT_EQ(0u, login->GetRenderCount());
+    EXPECT_EQ(0u, login->Renderer().RenderCount());
     EXPECT_FALSE(CtrlOneIsFree());
 
     login->SendMessage(WM_COMMAND, IDC_CLOSE, 0);
@@ -286,7 +281,7 @@ protected:
     IDispatch* sink = nullptr;
 };
 
-TEST_F(OddTitleTest, LongAndUnusualTitlesBecomeTheCaptionWhileTheTrayTipKeepsTheFirst126Units)
+TEST_F(OddTitleTest, LongAndUnusualTitlesBecomeTheCaptionAndTheTrayTipAsTheyCame)
 {
     std::wstring emoji;
     for (int i = 0; i < 100; ++i)
@@ -296,21 +291,20 @@ TEST_F(OddTitleTest, LongAndUnusualTitlesBecomeTheCaptionWhileTheTrayTipKeepsThe
         const char* what;
         std::wstring title;
         std::wstring caption;
-        std::wstring tip;
     } rows[] = {
-        {"100,000 characters: the caption has them all", std::wstring(100000, L'T'), std::wstring(100000, L'T'),
-         std::wstring(126, L'T')},
-        {"100 emoji: the tip holds 63 of them", emoji, emoji, emoji.substr(0, 126)},
-        {"an odd start splits the 63rd emoji in the tip", L"a" + emoji, L"a" + emoji, L"a" + emoji.substr(0, 125)},
+        {"100,000 characters: the caption has them all", std::wstring(100000, L'T'), std::wstring(100000, L'T')},
+        {"100 emoji", emoji, emoji},
         {"lone surrogates and right-to-left marks are kept", L"\xDC00\x202E\x05D0\x05D1\xD800",
-         L"\xDC00\x202E\x05D0\x05D1\xD800", L"\xDC00\x202E\x05D0\x05D1\xD800"},
-        {"U+0000 ends the title", nulInside, L"Lobby", L"Lobby"},
-        {"an empty title empties both", L"", L"", L""},
+         L"\xDC00\x202E\x05D0\x05D1\xD800"},
+        {"U+0000 ends the title", nulInside, L"Lobby"},
+        {"an empty title empties both", L"", L""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
+        mainWnd.tip = L"(none)";
         ASSERT_HRESULT_SUCCEEDED(FireTitleChange(sink, row.title));
-        EXPECT_TRUE(std::wstring(mainWnd.nid.szTip) == row.tip);
+        // The tray's owner cuts the tip to what its record holds.
+        EXPECT_TRUE(mainWnd.tip == row.caption);
         ASSERT_TRUE(PumpUntil([&] { return game->m_strTitle == row.caption; }));
         EXPECT_EQ(static_cast<int>(row.caption.size()), ::GetWindowTextLengthW(game->m_hWnd));
         EXPECT_TRUE(game->GetWindowText() == row.caption);
@@ -351,8 +345,8 @@ TEST_F(GonePayloadTest, ATitleQueuedForAGameWindowThatIsDestroyedIsFreedByTheWin
     app.m_pMainWnd = &mainWnd;
     std::vector<std::unique_ptr<CGameDlg>> games;
     auto create = [&] {
+        // No tray owner: the tip it would keep is no part of the count.
         games.push_back(std::make_unique<CGameDlg>());
-        games.back()->SetTrayTipOwner(&mainWnd);
         EXPECT_TRUE(games.back()->Create(IDD_GAME_DIALOG, &mainWnd));
         return games.back().get();
     };

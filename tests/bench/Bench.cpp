@@ -149,6 +149,16 @@ public:
     DibSurface& operator=(const DibSurface&) = delete;
     HDC dc() const { return m_hDC; }
     bool ok() const { return m_hOld != nullptr && m_pBits != nullptr; }
+    // Takes pixels given top row first, as the renderer hands them out.
+    void SetPixels(const std::vector<DWORD>& pixels)
+    {
+        if (!ok() || pixels.size() != static_cast<size_t>(m_nWidth) * m_nHeight)
+            return;
+        ::GdiFlush();
+        for (int y = 0; y < m_nHeight; ++y)
+            std::memcpy(static_cast<DWORD*>(m_pBits) + static_cast<size_t>(m_nHeight - 1 - y) * m_nWidth,
+                        &pixels[static_cast<size_t>(y) * m_nWidth], static_cast<size_t>(m_nWidth) * 4);
+    }
     DWORD pixel(int x, int y) const
     {
         return static_cast<const DWORD*>(m_pBits)[static_cast<size_t>(m_nHeight - 1 - y) * m_nWidth + x];
@@ -218,7 +228,7 @@ std::vector<SkinPoint> PickSkinPoints(COPLoginDlg& dlg, int width, int height)
     DibSurface surface(width, height);
     if (!surface.ok())
         return points;
-    dlg.ComposeSurface(surface.dc());
+    surface.SetPixels(dlg.Renderer().ComposeWhole());
     ::GdiFlush();
     for (int gy = 1; gy < 12; ++gy) {
         for (int gx = 1; gx < 12; ++gx) {
@@ -274,7 +284,7 @@ bool MeasureInProcess(RenderFigures& figures)
         // whole and with the label's rectangle as the dirty one.
         {
             DibSurface surface(figures.skinWidth, figures.skinHeight);
-            pLoginDlg->ComposeSurface(surface.dc());
+            surface.SetPixels(pLoginDlg->Renderer().ComposeWhole());
             auto update = User32Proc<UpdateLayeredWindowFn>("UpdateLayeredWindow");
             auto updateIndirect = User32Proc<UpdateLayeredWindowIndirectFn>("UpdateLayeredWindowIndirect");
             BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
@@ -602,6 +612,7 @@ struct LaunchFigures {
     double cpuGame = -1;
     double cpuHidden = -1;
     double cpuLogin = -1;
+    double cpuLoginPage = -1;
     int killed = 0;
 };
 
@@ -681,6 +692,12 @@ void MeasureLaunches(const std::wstring& exe, const std::vector<SkinPoint>& skin
             ::Sleep(1000);
             if (!::IsWindowVisible(hLoginWnd))
                 figures.cpuHidden = CpuShareOverAMinute(client.process(), exe);
+            // Ctrl+1 again: the login screen with its page shown over the
+            // notice, which keeps stepping beneath it.
+            ::PostMessageW(hLoginWnd, WM_HOTKEY, 1, MAKELPARAM(MOD_CONTROL, '1'));
+            ::Sleep(1000);
+            if (::IsWindowVisible(hLoginWnd))
+                figures.cpuLoginPage = CpuShareOverAMinute(client.process(), exe);
         }
         if (!client.Stop(hLoginWnd, IDC_CLOSE))
             ++figures.killed;
@@ -838,7 +855,10 @@ int wmain(int argc, wchar_t** argv)
     std::printf("CPU over 60 s, login screen with the animation:      %s  (goal <= 6 %%: %s)\n",
                 ShareText(launch.cpuLogin, text, sizeof(text)),
                 Verdict(launch.cpuLogin >= 0 && launch.cpuLogin <= kAnimationCpuGoal));
-    if (launch.cpuGame < 0 || launch.cpuHidden < 0 || launch.cpuLogin < 0)
+    std::printf("CPU over 60 s, login screen with the page shown:     %s  (goal <= 6 %%: %s)\n",
+                ShareText(launch.cpuLoginPage, text, sizeof(text)),
+                Verdict(launch.cpuLoginPage >= 0 && launch.cpuLoginPage <= kAnimationCpuGoal));
+    if (launch.cpuGame < 0 || launch.cpuHidden < 0 || launch.cpuLogin < 0 || launch.cpuLoginPage < 0)
         complete = false;
 
     if (launch.visibleTimes.size() == static_cast<size_t>(kLaunches) &&

@@ -74,7 +74,7 @@ public:
     {
         if (message == WM_CREATE) {
             events.push_back("create");
-            return Default();
+            return CDialog::WindowProc(message, wParam, lParam);
         }
         if (message == WM_APP && throwOnTimer)
             throw std::runtime_error("handler failure");

@@ -26,21 +26,16 @@
 // Stands in for the login window: the main window, owner of the tray record.
 class TrayMainWindow : public CWnd, public ITrayTipOwner {
 public:
-    NOTIFYICONDATAW nid{};
+    std::wstring tip = L"Qelmarch";
     int toggles = 0;
 
     bool Create()
     {
         if (!CreateEx(0, L"STATIC", L"Qelmarch", WS_POPUP, RECT{0, 0, 100, 100}, nullptr, 0))
             return false;
-        nid.cbSize = sizeof(nid);
-        nid.hWnd = m_hWnd;
-        nid.uID = 200;
-        nid.uFlags = NIF_TIP;
-        ::lstrcpynW(nid.szTip, L"Qelmarch", 128);
         return true;
     }
-    NOTIFYICONDATAW& TrayIconRecord() override { return nid; }
+    void SetTrayTip(const std::wstring& text) override { tip = text; }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_TOGGLE_SHOW) {

@@ -1,6 +1,7 @@
 // The road from the login page to the game window, with the real browser
 // control: a navigation carrying the hand-over marker is cancelled, the login
 // window steps aside and a game window opens on the lower-cased address.
+#include "LoginWindowTesting.h"
 #include "app/OPClientApp.h"
 #include "product/UserMessages.h"
 #include "game/GameDlg.h"
@@ -14,7 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -71,6 +75,23 @@ protected:
     bool PageControlHasVisibleStyle() const
     {
         return (login->GetLoginPageDlg()->m_browser.GetStyle() & WS_VISIBLE) != 0;
+    }
+
+    // `end`, given the game window, ends the whole client: both windows, the
+    // tray icon and Ctrl+1.
+    void ExpectEndedBy(const std::function<void(HWND)>& end)
+    {
+        const NOTIFYICONDATAW nid = login->m_nid;
+        ASSERT_TRUE(TrayIconPresent(nid));
+        ASSERT_FALSE(CtrlOneIsFree());
+        const HWND loginWnd = login->m_hWnd;
+        const HWND gameWnd = login->m_pGameDlg->m_hWnd;
+        end(gameWnd);
+        EXPECT_FALSE(::IsWindow(loginWnd));
+        EXPECT_FALSE(::IsWindow(gameWnd));
+        EXPECT_EQ(app->m_pMainWnd, nullptr);
+        EXPECT_FALSE(TrayIconPresent(nid));
+        EXPECT_TRUE(CtrlOneIsFree());
     }
 
     LoopbackHttpServer server;
@@ -152,16 +173,91 @@ TEST_F(HandoverRoadTest, HandoverWhileTheClientIsHiddenStillShowsTheGame)
     EXPECT_FALSE(login->IsWindowVisible());
 }
 
-TEST_F(HandoverRoadTest, ClosingTheGameWindowEndsTheClient)
+TEST_F(HandoverRoadTest, ClosingTheGameWindowEndsTheClientWithItsTrayIconAndHotKey)
 {
     PageNavigatesTo(server.Url(L"/game/?opclient=1"));
     ASSERT_TRUE(PumpUntil([&] { return login->m_pGameDlg && login->m_pGameDlg->IsWindowVisible(); }));
-    HWND loginWnd = login->m_hWnd;
-    HWND gameWnd = login->m_pGameDlg->m_hWnd;
-    ::SendMessageW(gameWnd, WM_CLOSE, 0, 0);
-    EXPECT_FALSE(::IsWindow(loginWnd));
-    EXPECT_FALSE(::IsWindow(gameWnd));
-    EXPECT_EQ(app->m_pMainWnd, nullptr);
+    ExpectEndedBy([](HWND hGame) { ::SendMessageW(hGame, WM_CLOSE, 0, 0); });
+}
+
+TEST_F(HandoverRoadTest, AnOkSentToTheGameWindowEndsTheClientWithItsTrayIconAndHotKey)
+{
+    PageNavigatesTo(server.Url(L"/game/?opclient=1"));
+    ASSERT_TRUE(PumpUntil([&] { return login->m_pGameDlg && login->m_pGameDlg->IsWindowVisible(); }));
+    ExpectEndedBy([](HWND hGame) { ::SendMessageW(hGame, WM_COMMAND, IDOK, 0); });
+}
+
+TEST_F(HandoverRoadTest, ACancelSentToTheGameWindowOnlyHidesIt)
+{
+    PageNavigatesTo(server.Url(L"/game/?opclient=1"));
+    ASSERT_TRUE(PumpUntil([&] { return login->m_pGameDlg && login->m_pGameDlg->IsWindowVisible(); }));
+    CWnd* game = login->m_pGameDlg;
+    game->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(game->IsWindow());
+    EXPECT_FALSE(game->IsWindowVisible());
+    EXPECT_TRUE(login->IsWindow());
+    // The toggle brings it back.
+    login->SendMessage(WM_TOGGLE_SHOW);
+    EXPECT_TRUE(game->IsWindowVisible());
+}
+
+// Refuses the creation of every dialog owned by one window.
+HWND g_hRefusedOwner = nullptr;
+HHOOK g_hRefusal = nullptr;
+
+LRESULT CALLBACK RefuseOwnedDialogs(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    if (nCode == HCBT_CREATEWND && reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs->hwndParent == g_hRefusedOwner)
+        return 1;
+    return ::CallNextHookEx(g_hRefusal, nCode, wParam, lParam);
+}
+
+// A game window that notes whether the login window knew it before its
+// window was made.
+class ObservedGameDlg : public CGameDlg {
+public:
+    explicit ObservedGameDlg(COPLoginDlg& login, bool& knownFirst) : m_login(login), m_knownFirst(knownFirst) {}
+    bool Open(CWnd& owner, ITrayTipOwner& trayTipOwner, const std::wstring& address) override
+    {
+        m_knownFirst = m_login.m_pGameDlg == this;
+        return CGameDlg::Open(owner, trayTipOwner, address);
+    }
+
+private:
+    COPLoginDlg& m_login;
+    bool& m_knownFirst;
+};
+
+TEST_F(HandoverRoadTest, AGameWindowThatCannotBeCreatedLeavesTheLoginWindowOnTheScreen)
+{
+    bool knownFirst = false;
+    login->SetGameWindowFactory([&] { return std::make_unique<ObservedGameDlg>(*login, knownFirst); });
+    PageCompletes();
+    COPStdDlg* companion = login->GetLoginPageDlg();
+    ASSERT_TRUE(PumpUntil([&] { return companion->IsWindowVisible() != FALSE; }, 3000));
+
+    g_hRefusedOwner = login->m_hWnd;
+    g_hRefusal = ::SetWindowsHookExW(WH_CBT, &RefuseOwnedDialogs, nullptr, ::GetCurrentThreadId());
+    ASSERT_NE(nullptr, g_hRefusal);
+    PageNavigatesTo(server.Url(L"/game/?opclient=1&try=1"));
+    const bool handled = PumpUntil([&] { return knownFirst; }, 10000);
+    PumpPending();
+    ::UnhookWindowsHookEx(g_hRefusal);
+    ASSERT_TRUE(handled);
+
+    // The player still has the login window and its page, and the toggle acts on it.
+    EXPECT_EQ(nullptr, login->m_pGameDlg);
+    EXPECT_FALSE(login->m_bLoggedIn);
+    EXPECT_TRUE(login->IsWindowVisible());
+    EXPECT_TRUE(companion->IsWindowVisible());
+    EXPECT_TRUE(PageControlHasVisibleStyle());
+
+    // The next hand-over opens the game as usual.
+    knownFirst = false;
+    PageNavigatesTo(server.Url(L"/game/?opclient=1&try=2"));
+    ASSERT_TRUE(PumpUntil([&] { return login->m_pGameDlg && login->m_pGameDlg->IsWindowVisible(); }));
+    EXPECT_TRUE(knownFirst);
+    EXPECT_FALSE(login->IsWindowVisible());
 }
 
 }  // namespace

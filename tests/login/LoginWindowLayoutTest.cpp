@@ -44,7 +44,7 @@ std::vector<Gdiplus::ARGB> PixelsOf(Gdiplus::Bitmap* image, int top, int height)
 // The pushed surface inside the label's rectangle.
 std::vector<DWORD> LabelArea(const TestLoginDlg& dlg)
 {
-    const std::vector<DWORD>& surface = dlg.GetPushedSurface();
+    const std::vector<DWORD>& surface = dlg.Renderer().Pixels();
     RECT rcWindow{};
     dlg.GetWindowRect(&rcWindow);
     const int width = rcWindow.right - rcWindow.left;
@@ -149,7 +149,6 @@ TEST_F(LoginWindowTest, AnimationTimerCyclesTheFramesAndRendersEachTick)
 {
     CreateLoginWindow();
     dlg->ShowWindow(SW_SHOWNOACTIVATE);
-    dlg->KeepPushedSurface(true);
     dlg->RenderLayeredWindow();
     const std::vector<DWORD> firstFrameShown = LabelArea(*dlg);
     EXPECT_EQ(0u, dlg->m_nFrame);
@@ -159,35 +158,34 @@ TEST_F(LoginWindowTest, AnimationTimerCyclesTheFramesAndRendersEachTick)
     const UINT expected[] = {1, 2, 3, 0, 1};
     for (UINT frame : expected) {
         SCOPED_TRACE(frame);
-        const unsigned rendersBefore = dlg->GetRenderCount();
+        const unsigned rendersBefore = dlg->Renderer().RenderCount();
         dlg->SendMessage(WM_TIMER, 2, 0);
         EXPECT_EQ(frame, dlg->m_nFrame);
         EXPECT_EQ(dlg->Frame(frame), dlg->m_updateLabel.m_pCurrentImage);
-        EXPECT_EQ(rendersBefore + 1, dlg->GetRenderCount());
+        EXPECT_EQ(rendersBefore + 1, dlg->Renderer().RenderCount());
         EXPECT_EQ(frame == 0, firstFrameShown == LabelArea(*dlg));
         // Only the label is pushed, and the window holds a whole render's pixels.
-        EXPECT_TRUE(::EqualRect(&label, &dlg->GetLastPushedRect()));
+        EXPECT_TRUE(::EqualRect(&label, &dlg->Renderer().LastPushedRect()));
         EXPECT_TRUE(PushedAsAWholeRender(*dlg, 985, 609));
     }
 
     // Other timers neither step the animation nor render.
-    const unsigned rendersBefore = dlg->GetRenderCount();
+    const unsigned rendersBefore = dlg->Renderer().RenderCount();
     dlg->SendMessage(WM_TIMER, 7, 0);
     EXPECT_EQ(1u, dlg->m_nFrame);
-    EXPECT_EQ(rendersBefore, dlg->GetRenderCount());
+    EXPECT_EQ(rendersBefore, dlg->Renderer().RenderCount());
 }
 
 TEST_F(LoginWindowTest, EveryButtonStatePushesWhatAWholeRenderWould)
 {
     CreateLoginWindow();
     dlg->ShowWindow(SW_SHOWNOACTIVATE);
-    dlg->KeepPushedSurface(true);
     for (int i = 0; i < COPLoginDlg::kButtonCount; ++i) {
         CTranslucentButton& button = *dlg->m_pButtons[i];
         SCOPED_TRACE(::testing::Message() << "button " << i);
         // Hover, pressed, hover again, normal: each a change of picture.
         for (UINT message : {WM_MOUSEHOVER, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSELEAVE}) {
-            const unsigned before = dlg->GetRenderCount();
+            const unsigned before = dlg->Renderer().RenderCount();
             if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP) {
                 // The button's own handling without the standard control's click.
                 button.m_bPressed = message == WM_LBUTTONDOWN;
@@ -195,34 +193,33 @@ TEST_F(LoginWindowTest, EveryButtonStatePushesWhatAWholeRenderWould)
             } else {
                 button.SendMessage(message);
             }
-            EXPECT_EQ(before + 1, dlg->GetRenderCount()) << message;
+            EXPECT_EQ(before + 1, dlg->Renderer().RenderCount()) << message;
             const RECT rc = RectInParent(button.m_hWnd);
-            EXPECT_TRUE(::EqualRect(&rc, &dlg->GetLastPushedRect())) << message;
+            EXPECT_TRUE(::EqualRect(&rc, &dlg->Renderer().LastPushedRect())) << message;
             EXPECT_TRUE(PushedAsAWholeRender(*dlg, 985, 609)) << message;
         }
     }
 }
 
-TEST_F(LoginWindowTest, TheAnimationUnderTheShownPageOrWhileHiddenCostsNothingAndIsCurrentWhenSeen)
+TEST_F(LoginWindowTest, TheAnimationIsDrawnWhereverItCanBeSeenAndCaughtUpBeforeTheWindowShowsAgain)
 {
     CreateLoginWindow();
     dlg->ShowWindow(SW_SHOWNOACTIVATE);
-    dlg->KeepPushedSurface(true);
-    // The page revealed: it covers the label.
+    // The page revealed over the label: the page may paint the key colour,
+    // or not be drawn at all, so the notice must go on being drawn beneath.
     dlg->SendMessage(WM_LOGIN_PAGE_LOADED);
     dlg->SendMessage(WM_TIMER, 1, 0);
     ASSERT_TRUE(dlg->Companion()->IsWindowVisible());
 
-    unsigned renders = dlg->GetRenderCount();
-    for (int i = 0; i < 6; ++i)
+    const RECT label{450, 300, 450 + 193, 300 + 25};
+    unsigned renders = dlg->Renderer().RenderCount();
+    for (UINT frame : {1u, 2u, 3u}) {
         dlg->SendMessage(WM_TIMER, 2, 0);
-    EXPECT_EQ(renders, dlg->GetRenderCount());
-    EXPECT_EQ(2u, dlg->m_nFrame);  // the animation steps all the same
-    // A button above the page's panel still shows its hover at once.
-    dlg->m_pButtons[0]->SendMessage(WM_MOUSEHOVER);
-    EXPECT_EQ(++renders, dlg->GetRenderCount());
-    dlg->m_pButtons[0]->SendMessage(WM_MOUSELEAVE);
-    EXPECT_EQ(++renders, dlg->GetRenderCount());
+        EXPECT_EQ(frame, dlg->m_nFrame);
+        EXPECT_EQ(++renders, dlg->Renderer().RenderCount()) << "frame " << frame << " not drawn under the page";
+        EXPECT_TRUE(::EqualRect(&label, &dlg->Renderer().LastPushedRect()));
+    }
+    EXPECT_TRUE(PushedAsAWholeRender(*dlg, 985, 609));
 
     // Hidden with the toggle: nothing renders, however long it runs.
     dlg->SendMessage(WM_TOGGLE_SHOW);
@@ -230,16 +227,31 @@ TEST_F(LoginWindowTest, TheAnimationUnderTheShownPageOrWhileHiddenCostsNothingAn
     for (int i = 0; i < 7; ++i)
         dlg->SendMessage(WM_TIMER, 2, 0);
     dlg->m_pButtons[1]->SendMessage(WM_MOUSEHOVER);
-    EXPECT_EQ(renders, dlg->GetRenderCount());
+    EXPECT_EQ(renders, dlg->Renderer().RenderCount());
 
     // Shown again: the window holds the latest frame and hover before it appears.
     dlg->SendMessage(WM_TOGGLE_SHOW);
     ASSERT_TRUE(dlg->IsWindowVisible());
-    EXPECT_EQ(++renders, dlg->GetRenderCount());
-    EXPECT_EQ(1u, dlg->m_nFrame);
+    EXPECT_EQ(++renders, dlg->Renderer().RenderCount());
+    EXPECT_EQ(2u, dlg->m_nFrame);
     EXPECT_TRUE(PushedAsAWholeRender(*dlg, 985, 609));
     dlg->m_pButtons[1]->SendMessage(WM_MOUSELEAVE);
     EXPECT_TRUE(PushedAsAWholeRender(*dlg, 985, 609));
+    renders = dlg->Renderer().RenderCount();
+
+    // Minimised: nothing is drawn; restored: the latest frame, drawn once.
+    dlg->ShowWindow(SW_MINIMIZE);
+    ASSERT_TRUE(::IsIconic(dlg->m_hWnd));
+    for (int i = 0; i < 5; ++i)
+        dlg->SendMessage(WM_TIMER, 2, 0);
+    EXPECT_EQ(renders, dlg->Renderer().RenderCount());
+    dlg->ShowWindow(SW_RESTORE);
+    ASSERT_FALSE(::IsIconic(dlg->m_hWnd));
+    EXPECT_EQ(++renders, dlg->Renderer().RenderCount());
+    EXPECT_EQ(3u, dlg->m_nFrame);
+    EXPECT_TRUE(PushedAsAWholeRender(*dlg, 985, 609));
+    dlg->SendMessage(WM_TIMER, 2, 0);
+    EXPECT_EQ(++renders, dlg->Renderer().RenderCount());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -104,7 +105,7 @@ protected:
     void CreateLoginWindow()
     {
         dlg = new TestLoginDlg(ComposeLoginSkin(LoadPngResource(IDB_LOGO)));
-        dlg->SetGameWindowOpener(&CGameDlg::Open);
+        dlg->SetGameWindowFactory([] { return std::make_unique<CGameDlg>(); });
         app.m_pMainWnd = dlg;
         ASSERT_TRUE(dlg->Create(IDD_LOGIN_DIALOG, nullptr));
         ASSERT_NE(nullptr, dlg->Companion());

@@ -127,6 +127,7 @@ TEST_F(OPStdDlgTest, KeysInThePageAreOfferedToTheBrowserFirst)
 
 TEST_F(OPStdDlgTest, EscapeAndOkCloseNothing)
 {
+    dialog->ShowWindow(SW_SHOWNOACTIVATE);
     RecordingChild child;
     ASSERT_TRUE(child.CreateEx(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, RECT{0, 0, 50, 50}, dialog.get(), 77));
     ::PostMessageW(child.m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
@@ -137,7 +138,10 @@ TEST_F(OPStdDlgTest, EscapeAndOkCloseNothing)
     dialog->SendMessage(WM_CLOSE);
     PumpPending();
 
-    EXPECT_TRUE(dialog->IsWindow());
+    PumpFor(100);
+
+    // The page stays on the screen: OK and Cancel neither close nor hide it.
+    EXPECT_TRUE(dialog->IsWindowVisible());
     EXPECT_TRUE(loginWindow.IsWindow());
     EXPECT_EQ(loginWindow.closeRequests, 0);
 }

@@ -260,6 +260,31 @@ TEST_F(TrayHotKeyTest, CtrlOneTakenElsewhereLeavesTheTrayWorking)
     holder.DestroyWindow();
 }
 
+TEST_F(TrayHotKeyTest, TheTrayTipKeepsWhatItsRecordHoldsOfAText)
+{
+    CreateLoginWindow();
+    std::wstring emoji;
+    for (int i = 0; i < 100; ++i)
+        emoji += L"\xD83D\xDE00";
+    const struct {
+        const char* what;
+        std::wstring text;
+        std::wstring tip;
+    } rows[] = {
+        {"100,000 characters: the first 126", std::wstring(100000, L'T'), std::wstring(126, L'T')},
+        {"100 emoji: 63 of them", emoji, emoji.substr(0, 126)},
+        {"an odd start splits the 63rd emoji", L"a" + emoji, L"a" + emoji.substr(0, 125)},
+        {"a short text whole", L"Qelmarch - world 3", L"Qelmarch - world 3"},
+        {"an empty text empties it", L"", L""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        dlg->SetTrayTip(row.text);
+        EXPECT_TRUE(row.tip == dlg->m_nid.szTip);
+        EXPECT_TRUE(TrayIconPresent(dlg->m_nid));
+    }
+}
+
 TEST_F(TrayHotKeyTest, RecreatedTaskbarGetsTheIconBack)
 {
     CreateLoginWindow();

@@ -202,7 +202,7 @@ TEST_F(SoakTest, AnEveningOfRendersPaintsTitlesAndHandOversLeavesMemoryAndHandle
         PumpPending();
     }
     detectHandOvers(50);
-    const unsigned rendersBefore = login->GetRenderCount();
+    const unsigned rendersBefore = login->Renderer().RenderCount();
     const SIZE_T memoryBefore = PrivateBytes();
     const Handles handlesBefore = Handles::Now();
 
@@ -227,7 +227,7 @@ TEST_F(SoakTest, AnEveningOfRendersPaintsTitlesAndHandOversLeavesMemoryAndHandle
     const SIZE_T memoryAfter = PrivateBytes();
     const Handles handlesAfter = Handles::Now();
     // The animation timer keeps rendering in between, as it does all evening.
-    EXPECT_GE(login->GetRenderCount() - rendersBefore, static_cast<unsigned>(kRenders));
+    EXPECT_GE(login->Renderer().RenderCount() - rendersBefore, static_cast<unsigned>(kRenders));
     EXPECT_EQ(L"Qelmarch - North-3 - " + std::to_wstring(kMessages - 1), game->GetWindowText());
     EXPECT_EQ(kMessages, receiver.received);
     EXPECT_EQ(L"http://127.0.0.1/game/play?token=" + std::to_wstring(kMessages - 1) + L"&opclient=1", receiver.last);

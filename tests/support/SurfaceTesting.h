@@ -2,7 +2,6 @@
 #pragma once
 
 #include "translucent/TranslucentDialog.h"
-#include "support/TestSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +9,13 @@
 
 // What a whole render of the dialog as it stands gives: the background and
 // every visible control composed on a fresh, cleared surface. Top row first.
-inline std::vector<DWORD> FullRender(CTranslucentDialog& dlg, int width, int height)
-{
-    Surface surface(width, height);
-    if (!surface.dc())
-        return {};
-    dlg.ComposeSurface(surface.dc());
-    return surface.AllPixels();
-}
+inline std::vector<DWORD> FullRender(CTranslucentDialog& dlg, int, int) { return dlg.Renderer().ComposeWhole(); }
 
 // The pushed surface is, pixel for pixel, what a whole render would push.
 inline ::testing::AssertionResult PushedAsAWholeRender(CTranslucentDialog& dlg, int width, int height)
 {
     const std::vector<DWORD> expected = FullRender(dlg, width, height);
-    const std::vector<DWORD>& pushed = dlg.GetPushedSurface();
+    const std::vector<DWORD> pushed = dlg.Renderer().Pixels();
     if (expected.size() != static_cast<size_t>(width) * height || pushed.size() != expected.size())
         return ::testing::AssertionFailure() << "pushed " << pushed.size() << " pixels, expected "
                                              << static_cast<size_t>(width) * height;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "framework/DibSection.h"
-#include "framework/Handles.h"
 
 #include <windows.h>
 
@@ -13,32 +12,22 @@
 
 class Surface {
 public:
-    Surface(int width, int height)
-        : m_width(width), m_height(height), m_dc(nullptr), m_bitmap(CreateDibSection32(width, height, true, &m_pBits))
-    {
-        if (m_dc.get() && m_bitmap.get())
-            m_hOld = ::SelectObject(m_dc.get(), m_bitmap.get());
-    }
-    ~Surface()
-    {
-        if (m_hOld)
-            ::SelectObject(m_dc.get(), m_hOld);
-    }
+    Surface(int width, int height) : m_section(width, height, true) {}
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
-    HDC dc() const { return m_dc.get(); }
+    HDC dc() const { return m_section.DC(); }
     void Fill(uint32_t pixel)
     {
         ::GdiFlush();
-        if (m_pBits)
-            std::fill(m_pBits, m_pBits + static_cast<size_t>(m_width) * m_height, pixel);
+        if (m_section.IsValid())
+            std::fill(m_section.Pixels(), m_section.Pixels() + m_section.PixelCount(), pixel);
     }
     // The whole pixel, alpha included.
     uint32_t PixelAt(int x, int y) const
     {
         ::GdiFlush();
-        return m_pBits[static_cast<size_t>(y) * m_width + x];
+        return m_section.Pixels()[static_cast<size_t>(y) * m_section.Width() + x];
     }
     // 0x00RRGGBB
     uint32_t At(int x, int y) const { return PixelAt(x, y) & 0xFFFFFF; }
@@ -46,16 +35,11 @@ public:
     std::vector<DWORD> AllPixels() const
     {
         ::GdiFlush();
-        if (!m_pBits || !m_hOld)
+        if (!m_section.IsValid())
             return {};
-        return std::vector<DWORD>(m_pBits, m_pBits + static_cast<size_t>(m_width) * m_height);
+        return std::vector<DWORD>(m_section.Pixels(), m_section.Pixels() + m_section.PixelCount());
     }
 
 private:
-    int m_width;
-    int m_height;
-    DWORD* m_pBits = nullptr;
-    ScopedMemoryDC m_dc;
-    ScopedGdiObject<HBITMAP> m_bitmap;
-    HGDIOBJ m_hOld = nullptr;
+    CDibSection m_section;
 };

@@ -59,7 +59,7 @@ TEST_F(TranslucentButtonTest, PicksTheStateImageAndRendersOnlyOnChange)
                                         << " disabled " << row.disabled << " checked "
                                         << row.checked);
         const Gdiplus::Bitmap* shownBefore = dlg.buttonA.m_pCurrentImage;
-        const unsigned rendersBefore = dlg.GetRenderCount();
+        const unsigned rendersBefore = dlg.Renderer().RenderCount();
         for (CTranslucentButton* button : {&dlg.buttonA, &dlg.buttonB}) {
             button->m_bHover = row.hover;
             button->m_bPressed = row.pressed;
@@ -70,7 +70,7 @@ TEST_F(TranslucentButtonTest, PicksTheStateImageAndRendersOnlyOnChange)
         EXPECT_EQ(row.full, ShownEntry(dlg.buttonA));
         EXPECT_EQ(row.partial, ShownEntry(dlg.buttonB));
         const bool changed = shownBefore != dlg.buttonA.m_pCurrentImage;
-        EXPECT_EQ(rendersBefore + (changed ? 1u : 0u), dlg.GetRenderCount());
+        EXPECT_EQ(rendersBefore + (changed ? 1u : 0u), dlg.Renderer().RenderCount());
     }
 }
 
@@ -91,13 +91,13 @@ TEST_F(TranslucentButtonTest, HoverPressReleaseAndLeaveWithAClick)
         {WM_MOUSEHOVER, At(5, 5), 2, 0}, {WM_LBUTTONDOWN, At(5, 5), 3, 0},
         {WM_LBUTTONUP, At(5, 5), 2, 1},  {WM_MOUSELEAVE, 0, 0, 1},
     };
-    unsigned renders = dlg.GetRenderCount();
+    unsigned renders = dlg.Renderer().RenderCount();
     for (const Step& step : steps) {
         SCOPED_TRACE(testing::Message() << "message " << std::hex << step.message);
         button.SendMessage(step.message, step.message == WM_LBUTTONDOWN ? MK_LBUTTON : 0,
                            step.point);
         EXPECT_EQ(step.entry, ShownEntry(button));
-        EXPECT_EQ(++renders, dlg.GetRenderCount());
+        EXPECT_EQ(++renders, dlg.Renderer().RenderCount());
         EXPECT_EQ(step.clicks, dlg.clicked.size());
     }
     EXPECT_EQ(std::vector<int>{IDC_TT_BUTTON_A}, dlg.clicked);
@@ -196,11 +196,11 @@ TEST_F(TranslucentButtonTest, EnableMessagesRenderOnlyWhenTheStateChanges)
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
-        const unsigned before = dlg.GetRenderCount();
+        const unsigned before = dlg.Renderer().RenderCount();
         step.act();
         EXPECT_EQ(step.disabled, button.m_bDisabled);
         EXPECT_EQ(step.disabled ? 1 : 0, ShownEntry(button));
-        EXPECT_EQ(before + (step.renders ? 1u : 0u), dlg.GetRenderCount());
+        EXPECT_EQ(before + (step.renders ? 1u : 0u), dlg.Renderer().RenderCount());
     }
 }
 
@@ -219,7 +219,7 @@ TEST_F(TranslucentButtonTest, OwnsItsImagesAndTakesTheNormalImageSize)
         EXPECT_EQ(33, rc.right - rc.left);
         EXPECT_EQ(17, rc.bottom - rc.top);
         EXPECT_EQ(0, ShownEntry(button));
-        EXPECT_EQ(1u, dlg.GetRenderCount());  // setting images does not render
+        EXPECT_EQ(1u, dlg.Renderer().RenderCount());  // setting images does not render
 
         // New images replace and release the old ones.
         button.SetStateImages(Owned({new TrackedBitmap(21, 9, &deleted)}));

@@ -159,8 +159,8 @@ TEST_F(TranslucentDialogTest, ComposesBackgroundThenVisibleControlsInRegistratio
         d.RegisterTranslucentWnd(&d.label);
     };
     ASSERT_TRUE(dlg.Create());
-    ASSERT_EQ(1u, dlg.GetRenderCount());
-    ASSERT_EQ(200u * 120u, dlg.GetPushedSurface().size());
+    ASSERT_EQ(1u, dlg.Renderer().RenderCount());
+    ASSERT_EQ(200u * 120u, dlg.Renderer().Pixels().size());
 
     const DWORD bg = Premultiplied(backgroundColour);
     const DWORD blue = Premultiplied(0x800000FF);
@@ -186,7 +186,7 @@ TEST_F(TranslucentDialogTest, ComposesBackgroundThenVisibleControlsInRegistratio
     EXPECT_FALSE(dlg.hiddenButton.m_bVisible);
     dlg.buttonA.ShowWindow(SW_HIDE);
     dlg.RenderLayeredWindow();
-    EXPECT_EQ(2u, dlg.GetRenderCount());
+    EXPECT_EQ(2u, dlg.Renderer().RenderCount());
     EXPECT_TRUE(SameColour(0xFFFF0000, dlg.Pixel(15, 12)));
 
     dlg.DestroyWindow();
@@ -216,11 +216,11 @@ TEST_F(TranslucentDialogTest, SuppressionStopsRequestsButNotTheFirstRender)
             d.RegisterTranslucentWnd(&d.label);
         };
         ASSERT_TRUE(dlg.Create());
-        EXPECT_EQ(1u, dlg.GetRenderCount());
+        EXPECT_EQ(1u, dlg.Renderer().RenderCount());
 
         dlg.label.UpdateState();
         dlg.label.UpdateState();
-        EXPECT_EQ(suppressed ? 1u : 3u, dlg.GetRenderCount());
+        EXPECT_EQ(suppressed ? 1u : 3u, dlg.Renderer().RenderCount());
         dlg.DestroyWindow();
         delete frame;
     }
@@ -269,7 +269,7 @@ TEST_F(RenderRequestTest, ARequestPushesOnlyWhatChangedAndTheSurfaceStaysAWholeR
     SetUpControls(dlg);
     ASSERT_TRUE(dlg.Create());
     const RECT whole{0, 0, 160, 100};
-    EXPECT_TRUE(::EqualRect(&whole, &dlg.GetLastPushedRect()));
+    EXPECT_TRUE(::EqualRect(&whole, &dlg.Renderer().LastPushedRect()));
     ASSERT_TRUE(PushedAsAWholeRender(dlg, 160, 100));
 
     struct Step {
@@ -288,12 +288,12 @@ TEST_F(RenderRequestTest, ARequestPushesOnlyWhatChangedAndTheSurfaceStaysAWholeR
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        const unsigned before = dlg.GetRenderCount();
+        const unsigned before = dlg.Renderer().RenderCount();
         step.act();
-        EXPECT_GT(dlg.GetRenderCount(), before);
-        EXPECT_TRUE(::EqualRect(&step.pushed, &dlg.GetLastPushedRect()))
-            << dlg.GetLastPushedRect().left << "," << dlg.GetLastPushedRect().top << ","
-            << dlg.GetLastPushedRect().right << "," << dlg.GetLastPushedRect().bottom;
+        EXPECT_GT(dlg.Renderer().RenderCount(), before);
+        EXPECT_TRUE(::EqualRect(&step.pushed, &dlg.Renderer().LastPushedRect()))
+            << dlg.Renderer().LastPushedRect().left << "," << dlg.Renderer().LastPushedRect().top << ","
+            << dlg.Renderer().LastPushedRect().right << "," << dlg.Renderer().LastPushedRect().bottom;
         EXPECT_TRUE(PushedAsAWholeRender(dlg, 160, 100));
     }
 
@@ -301,7 +301,7 @@ TEST_F(RenderRequestTest, ARequestPushesOnlyWhatChangedAndTheSurfaceStaysAWholeR
     dlg.label.MoveWindow(20, 50, 30, 30);
     dlg.label.UpdateState();
     const RECT both{20, 50, 130, 90};
-    EXPECT_TRUE(::EqualRect(&both, &dlg.GetLastPushedRect()));
+    EXPECT_TRUE(::EqualRect(&both, &dlg.Renderer().LastPushedRect()));
     EXPECT_TRUE(PushedAsAWholeRender(dlg, 160, 100));
     EXPECT_TRUE(SameColour(Premultiplied(0xC0102030), dlg.Pixel(115, 75)));
     dlg.DestroyWindow();
@@ -314,7 +314,7 @@ TEST_F(RenderRequestTest, AHiddenWindowDrawsNothingUntilItIsShownAndThenShowsThe
     TestTranslucentDialog dlg(SolidBitmap(160, 100, 0xFF102030), options);
     SetUpControls(dlg);
     ASSERT_TRUE(dlg.Create());
-    ASSERT_EQ(1u, dlg.GetRenderCount());  // the first render happens hidden
+    ASSERT_EQ(1u, dlg.Renderer().RenderCount());  // the first render happens hidden
 
     // Shown and hidden by each route a window can take.
     const std::pair<const char*, std::function<void(bool)>> routes[] = {
@@ -329,24 +329,24 @@ TEST_F(RenderRequestTest, AHiddenWindowDrawsNothingUntilItIsShownAndThenShowsThe
         SCOPED_TRACE(route.first);
         route.second(false);
         ASSERT_FALSE(dlg.IsWindowVisible());
-        const unsigned before = dlg.GetRenderCount();
+        const unsigned before = dlg.Renderer().RenderCount();
         for (int i = 0; i < 5; ++i) {
             dlg.label.SetImage(i % 2 ? first.get() : second.get());
             dlg.label.UpdateState();
             dlg.buttonA.SendMessage(i % 2 ? WM_MOUSELEAVE : WM_MOUSEHOVER);
         }
-        EXPECT_EQ(before, dlg.GetRenderCount());
+        EXPECT_EQ(before, dlg.Renderer().RenderCount());
 
         // Brought up to date once, before the window is on the screen.
         route.second(true);
-        EXPECT_EQ(before + 1, dlg.GetRenderCount());
+        EXPECT_EQ(before + 1, dlg.Renderer().RenderCount());
         EXPECT_TRUE(PushedAsAWholeRender(dlg, 160, 100));
         EXPECT_TRUE(SameColour(0xFF00FFFF, dlg.Pixel(110, 70)));
     }
     dlg.DestroyWindow();
 }
 
-TEST_F(RenderRequestTest, AChangeUnderTheCompanionsChildWaitsUntilTheChildCanGo)
+TEST_F(RenderRequestTest, AChangeUnderTheCompanionsChildIsDrawnAtOnce)
 {
     TestDialogOptions options;
     options.withCompanion = true;
@@ -355,40 +355,58 @@ TEST_F(RenderRequestTest, AChangeUnderTheCompanionsChildWaitsUntilTheChildCanGo)
     ASSERT_TRUE(dlg.Create());
     CStandardDialog* companion = dlg.Companion();
     ASSERT_NE(nullptr, companion);
-    // The companion's edit box stands for the page: it covers the label alone.
+    // The companion's edit box stands for the page over the label. A page may
+    // paint the key colour anywhere, so what lies beneath must stay current.
     const HWND hCover = companion->GetDlgItem(IDC_TT_COMPANION_EDIT);
     ASSERT_NE(nullptr, hCover);
     ::MoveWindow(hCover, 90, 50, 50, 50, FALSE);
     companion->ShowWindow(SW_SHOWNOACTIVATE);
 
-    unsigned renders = dlg.GetRenderCount();
+    unsigned renders = dlg.Renderer().RenderCount();
+    for (Gdiplus::Bitmap* frame : {second.get(), first.get(), second.get()}) {
+        dlg.label.SetImage(frame);
+        dlg.label.UpdateState();
+        EXPECT_EQ(++renders, dlg.Renderer().RenderCount());
+        EXPECT_TRUE(PushedAsAWholeRender(dlg, 160, 100));
+    }
+    // Hiding the companion has nothing left to catch up.
+    companion->ShowWindow(SW_HIDE);
+    EXPECT_EQ(renders, dlg.Renderer().RenderCount());
+    EXPECT_TRUE(SameColour(0xFF00FFFF, dlg.Pixel(110, 70)));
+    dlg.DestroyWindow();
+}
+
+TEST_F(RenderRequestTest, AControlThatMovedWithoutAskingIsRedrawnAtTheNextRequest)
+{
+    TestTranslucentDialog dlg(SolidBitmap(160, 100, 0xFF102030));
+    SetUpControls(dlg);
+    ASSERT_TRUE(dlg.Create());
+
+    // The label moves and says nothing; a button then asks for a render.
+    dlg.label.MoveWindow(20, 60, 30, 30);
+    dlg.buttonA.SendMessage(WM_MOUSEHOVER);
+    EXPECT_TRUE(PushedAsAWholeRender(dlg, 160, 100));
+    EXPECT_TRUE(SameColour(0xFF102030, dlg.Pixel(115, 75))) << "the label is still drawn where it was";
+    EXPECT_TRUE(SameColour(0xFFFFFF00, dlg.Pixel(35, 75))) << "the label is not drawn where it is";
+    dlg.DestroyWindow();
+}
+
+TEST_F(RenderRequestTest, RequestsWhileSuppressedAreRememberedForTheNextRender)
+{
+    TestTranslucentDialog dlg(SolidBitmap(160, 100, 0xFF102030));
+    SetUpControls(dlg);
+    ASSERT_TRUE(dlg.Create());
+
+    dlg.SuppressRendering(true);
     dlg.label.SetImage(second.get());
     dlg.label.UpdateState();
-    EXPECT_EQ(renders, dlg.GetRenderCount()) << "drawn under the page";
-    // What is not covered still renders at once.
+    const unsigned renders = dlg.Renderer().RenderCount();
+    dlg.SuppressRendering(false);
+    // Another control's request draws what the label asked for meanwhile.
     dlg.buttonA.SendMessage(WM_MOUSEHOVER);
-    EXPECT_EQ(++renders, dlg.GetRenderCount());
-    dlg.buttonA.SendMessage(WM_MOUSELEAVE);
-    EXPECT_EQ(++renders, dlg.GetRenderCount());
-
-    // A covering child that is hidden, or does not cover all of the change, covers nothing.
-    ::ShowWindow(hCover, SW_HIDE);
-    dlg.label.UpdateState();
-    EXPECT_EQ(++renders, dlg.GetRenderCount());
-    ::MoveWindow(hCover, 110, 50, 50, 50, FALSE);
-    ::ShowWindow(hCover, SW_SHOWNOACTIVATE);
-    dlg.label.UpdateState();
-    EXPECT_EQ(++renders, dlg.GetRenderCount());
-    ::MoveWindow(hCover, 90, 50, 50, 50, FALSE);
-
-    // Hiding the companion brings what it covered up to date first.
-    dlg.label.SetImage(first.get());
-    dlg.label.UpdateState();
-    EXPECT_EQ(renders, dlg.GetRenderCount());
-    companion->ShowWindow(SW_HIDE);
-    EXPECT_EQ(++renders, dlg.GetRenderCount());
+    EXPECT_EQ(renders + 1, dlg.Renderer().RenderCount());
     EXPECT_TRUE(PushedAsAWholeRender(dlg, 160, 100));
-    EXPECT_TRUE(SameColour(0xFFFFFF00, dlg.Pixel(110, 70)));
+    EXPECT_TRUE(SameColour(0xFF00FFFF, dlg.Pixel(110, 70)));
     dlg.DestroyWindow();
 }
 
@@ -506,7 +524,6 @@ TEST_F(TranslucentDialogTest, TenThousandRendersLeaveTheProcessWhereItWas)
         d.RegisterTranslucentWnd(&d.textLabel);
     };
     ASSERT_TRUE(dlg.Create());
-    dlg.KeepPushedSurface(false);
 
     auto renderSome = [&](int count) {
         for (int i = 0; i < count; ++i) {
@@ -522,20 +539,19 @@ TEST_F(TranslucentDialogTest, TenThousandRendersLeaveTheProcessWhereItWas)
     renderSome(300);
     const ProcessUsage before = CurrentUsage();
     ASSERT_GT(before.privateBytes, 0u);
-    const unsigned rendersBefore = dlg.GetRenderCount();
+    const unsigned rendersBefore = dlg.Renderer().RenderCount();
 
     renderSome(10000);
     PumpPending();
     const ProcessUsage after = CurrentUsage();
 
-    EXPECT_EQ(rendersBefore + 10000u, dlg.GetRenderCount());
+    EXPECT_EQ(rendersBefore + 10000u, dlg.Renderer().RenderCount());
     // Half a megabyte: one leaked brush per render already adds twice that here.
     EXPECT_LT(after.privateBytes, before.privateBytes + 512 * 1024)
         << "grew by " << (after.privateBytes - before.privateBytes) << " bytes";
     EXPECT_LE(after.handles, before.handles + 2);
 
     // And rendering still works as on the first day.
-    dlg.KeepPushedSurface(true);
     dlg.textLabel.UpdateState();
     EXPECT_TRUE(SameColour(Premultiplied(0xFFFF0000), dlg.Pixel(15, 15)));
     EXPECT_TRUE(SameColour(Over(Premultiplied(0xC0FFFF00), Premultiplied(0xC0102030)),

@@ -18,25 +18,25 @@ TEST_F(TranslucentStaticTest, EveryUpdateRendersAndTheImageFollowsSetImage)
             d.RegisterTranslucentWnd(&d.label);
         };
         ASSERT_TRUE(dlg.Create());
-        EXPECT_EQ(1u, dlg.GetRenderCount());
+        EXPECT_EQ(1u, dlg.Renderer().RenderCount());
         EXPECT_EQ(0xFFFF8000u, dlg.Pixel(20, 20));
 
         // Changing the image alone neither renders nor shows it yet.
         dlg.label.SetImage(second);
-        EXPECT_EQ(1u, dlg.GetRenderCount());
+        EXPECT_EQ(1u, dlg.Renderer().RenderCount());
         dlg.label.UpdateState();
-        EXPECT_EQ(2u, dlg.GetRenderCount());
+        EXPECT_EQ(2u, dlg.Renderer().RenderCount());
         EXPECT_EQ(0xFF0080FFu, dlg.Pixel(20, 20));
         dlg.label.UpdateState();
         dlg.label.UpdateState();
-        EXPECT_EQ(4u, dlg.GetRenderCount());
+        EXPECT_EQ(4u, dlg.Renderer().RenderCount());
 
         // Enabling and disabling render once each and change nothing in the look.
         dlg.label.EnableWindow(FALSE);
-        EXPECT_EQ(5u, dlg.GetRenderCount());
+        EXPECT_EQ(5u, dlg.Renderer().RenderCount());
         EXPECT_EQ(0xFF0080FFu, dlg.Pixel(20, 20));
         dlg.label.EnableWindow(TRUE);
-        EXPECT_EQ(6u, dlg.GetRenderCount());
+        EXPECT_EQ(6u, dlg.Renderer().RenderCount());
         EXPECT_EQ(0xFF0080FFu, dlg.Pixel(20, 20));
         dlg.DestroyWindow();
     }

@@ -115,7 +115,6 @@ public:
     {
         m_bRenderSuppressed = options.renderSuppressed;
         m_bDragMove = options.dragMove;
-        KeepPushedSurface(true);
     }
 
     CTranslucentButton buttonA, buttonB, checkbox, radio1, radio2, leftCheckbox, hiddenButton,
@@ -128,6 +127,7 @@ public:
     DWORD styleAtCreate = 0;
 
     CStandardDialog* Companion() const { return m_pStandardDlg.get(); }
+    void SuppressRendering(bool suppressed) { m_bRenderSuppressed = suppressed; }
     using CTranslucentDialog::RegisterTranslucentWnd;
 
     BOOL Create()
@@ -141,7 +141,7 @@ public:
 
     DWORD Pixel(int x, int y) const
     {
-        const auto& surface = GetPushedSurface();
+        const auto& surface = Renderer().Pixels();
         const int width = static_cast<int>(m_pBackground->GetWidth());
         return surface.at(static_cast<size_t>(y) * width + x);
     }

@@ -325,31 +325,4 @@ TEST(HtmlViewOle, NoViewIsMadeOnAThreadWithComButNoOle)
     EXPECT_EQ(nullptr, hView);
 }
 
-// The setting is written before the first browser of the process starts;
-// it is removed first so a value left by an earlier run cannot pass for it.
-TEST(HtmlViewEmulation, WrittenForThisExecutableBeforeTheFirstBrowser)
-{
-    const wchar_t kKey[] =
-        L"Software\\Microsoft\\Internet Explorer\\Main\\FeatureControl\\FEATURE_BROWSER_EMULATION";
-    wchar_t path[MAX_PATH];
-    const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    ASSERT_GT(length, 0u);
-    std::wstring fileName(path, length);
-    fileName = fileName.substr(fileName.find_last_of(L"\\/") + 1);
-    ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kKey, fileName.c_str());
-
-    CWnd host;
-    ASSERT_TRUE(host.CreateEx(0, L"STATIC", L"host", WS_POPUP, RECT{0, 0, 200, 200}, nullptr, 0));
-    RecordingView* view = new RecordingView;
-    ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 100, 100}, &host, 1));
-
-    DWORD value = 0;
-    DWORD size = sizeof(value);
-    DWORD type = 0;
-    ASSERT_EQ(::RegGetValueW(HKEY_CURRENT_USER, kKey, fileName.c_str(), RRF_RT_ANY, &type, &value, &size),
-              ERROR_SUCCESS);
-    EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD));
-    EXPECT_EQ(value, 11001u);
-}
-
 }  // namespace

@@ -1,0 +1,20 @@
+// The window a hand-over opens, as the login window sees it: something it
+// can open on an address and then hide and show.
+#pragma once
+
+#include "framework/Wnd.h"
+#include "product/TrayTipOwner.h"
+
+#include <string>
+
+class IGameWindow {
+public:
+    virtual ~IGameWindow() = default;
+
+    // Creates the window for owner (whose object ends the client and hides
+    // and shows it), sends its page to address, gives its titles to
+    // trayTipOwner and shows it. False when the window could not be created.
+    virtual bool Open(CWnd& owner, ITrayTipOwner& trayTipOwner, const std::wstring& address) = 0;
+    // The window itself, created or not.
+    virtual CWnd& Window() = 0;
+};

@@ -1,0 +1,128 @@
+// The renderer on its own, without a window: what it draws, what it draws
+// again, and that a render is always what composing everything anew gives.
+#include "translucent/LayeredRenderer.h"
+#include "TranslucentTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+bool Same(const RECT& a, const RECT& b) { return ::EqualRect(&a, &b) != FALSE; }
+
+// A layer that fills its rectangle with one colour and counts its draws.
+class SolidLayer : public IRenderLayer {
+public:
+    SolidLayer(RECT rc, Gdiplus::ARGB colour) : rect(rc), brush(Gdiplus::Color(colour)) {}
+
+    RECT LayerRect() const override { return shown ? rect : RECT{}; }
+    void Render(Gdiplus::Graphics& graphics) override
+    {
+        ++draws;
+        graphics.FillRectangle(&brush, static_cast<INT>(rect.left), static_cast<INT>(rect.top),
+                               static_cast<INT>(rect.right - rect.left), static_cast<INT>(rect.bottom - rect.top));
+    }
+
+    RECT rect;
+    bool shown = true;
+    int draws = 0;
+    Gdiplus::SolidBrush brush;
+};
+
+class LayeredRendererTest : public GdiplusTest {
+protected:
+    void SetUp() override
+    {
+        GdiplusTest::SetUp();
+        background.reset(SolidBitmap(120, 80, 0xFF204060));
+        renderer = std::make_unique<CLayeredRenderer>();
+        renderer->SetBackground(background.get());
+        renderer->AddLayer(&lower);
+        renderer->AddLayer(&upper);
+    }
+    void TearDown() override
+    {
+        renderer.reset();
+        background.reset();
+        GdiplusTest::TearDown();
+    }
+
+    ::testing::AssertionResult KeptIsAWholeRender()
+    {
+        if (renderer->Pixels() == renderer->ComposeWhole())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the kept surface differs from a whole render";
+    }
+
+    std::unique_ptr<Gdiplus::Bitmap> background;
+    SolidLayer lower{RECT{10, 10, 50, 40}, 0x80FF0000};
+    SolidLayer upper{RECT{40, 20, 70, 50}, 0x8000FF00};
+    std::unique_ptr<CLayeredRenderer> renderer;
+};
+
+TEST_F(LayeredRendererTest, TheFirstComposeIsWholeAndThenNothingIsLeftToDraw)
+{
+    EXPECT_TRUE(renderer->HasChanges());
+    const RECT rc = renderer->Compose();
+    EXPECT_TRUE(Same(rc, RECT{0, 0, 120, 80}));
+    EXPECT_TRUE(KeptIsAWholeRender());
+    EXPECT_FALSE(renderer->HasChanges());
+    const RECT none = renderer->Compose();
+    EXPECT_TRUE(::IsRectEmpty(&none));
+}
+
+TEST_F(LayeredRendererTest, ALayerIsDrawnAgainWholeWithEveryLayerItTouches)
+{
+    renderer->Compose();
+    lower.draws = upper.draws = 0;
+    lower.brush.SetColor(Gdiplus::Color(0x800000FF));
+    renderer->InvalidateLayer(&lower);
+    const RECT rc = renderer->Compose();
+    // The upper layer overlaps the lower one: both are drawn again, whole.
+    EXPECT_TRUE(Same(rc, RECT{10, 10, 70, 50}));
+    EXPECT_EQ(1, lower.draws);
+    EXPECT_EQ(1, upper.draws);
+    EXPECT_TRUE(KeptIsAWholeRender());
+}
+
+TEST_F(LayeredRendererTest, LayersThatMovedOrWentAreDrawnAgainWithoutBeingAsked)
+{
+    renderer->Compose();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        RECT drawn;
+    } cases[] = {
+        {"moved", [&] { upper.rect = RECT{80, 50, 110, 70}; }, RECT{10, 10, 110, 70}},
+        {"hidden", [&] { upper.shown = false; }, RECT{80, 50, 110, 70}},
+        {"shown again", [&] { upper.shown = true; }, RECT{80, 50, 110, 70}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        ASSERT_TRUE(renderer->HasChanges());
+        const RECT rc = renderer->Compose();
+        EXPECT_TRUE(Same(rc, c.drawn))
+            << rc.left << "," << rc.top << "," << rc.right << "," << rc.bottom;
+        EXPECT_TRUE(KeptIsAWholeRender());
+        EXPECT_FALSE(renderer->HasChanges());
+    }
+}
+
+TEST_F(LayeredRendererTest, ANewBackgroundOfAnotherSizeIsDrawnWhole)
+{
+    renderer->Compose();
+    std::unique_ptr<Gdiplus::Bitmap> larger(SolidBitmap(240, 160, 0xFF605040));
+    renderer->SetBackground(larger.get());
+    lower.rect = RECT{20, 20, 100, 80};
+    const RECT rc = renderer->Compose();
+    EXPECT_TRUE(Same(rc, RECT{0, 0, 240, 160}));
+    EXPECT_EQ(240u * 160u, renderer->Pixels().size());
+    EXPECT_TRUE(KeptIsAWholeRender());
+    renderer->SetBackground(background.get());
+}
+
+}  // namespace
