@@ -1,8 +1,9 @@
 // What the process writes to a debugger (OutputDebugString), seen from inside
-// it. The call raises an exception a debugger would catch, DBG_PRINTEXCEPTION_WIDE_C
-// for the wide form and DBG_PRINTEXCEPTION_C for the narrow one (under Wine and
-// on Windows 10 and later); a vectored handler sees it first, keeps the text and
-// answers as a debugger does, so each line arrives once.
+// it. The call raises an exception a debugger would catch: DBG_PRINTEXCEPTION_C
+// with narrow text, or on Windows 10 and later DBG_PRINTEXCEPTION_WIDE_C for
+// the wide form (Wine 8 passes wide text on as narrow). A vectored handler sees
+// it first, keeps the text and answers as a debugger does, so each line
+// arrives once.
 #pragma once
 
 #include <gtest/gtest.h>
