@@ -1,5 +1,6 @@
 #include "framework/BrowserEventSink.h"
 
+#include "framework/Diagnostics.h"
 #include "framework/HtmlView.h"
 
 #include <exdisp.h>
@@ -161,6 +162,7 @@ HRESULT STDMETHODCALLTYPE CBrowserEventSink::Invoke(DISPID dispIdMember, REFIID,
             break;
         }
     } catch (...) {
+        TraceCaughtException(L"browser event ", dispIdMember);
         hr = E_UNEXPECTED;
     }
     Release();
@@ -192,6 +194,7 @@ HRESULT CBrowserEventSink::BeforeNavigate2(const DISPPARAMS& params)
             m_pView->OnBeforeNavigate2(url.c_str(), flags, targetFrame.c_str(), postedData, headers.c_str(),
                                        &bCancel);
     } catch (...) {
+        TraceCaughtException(L"BeforeNavigate2 handler");
         hr = E_UNEXPECTED;
     }
     *pCancel = bCancel ? VARIANT_TRUE : VARIANT_FALSE;

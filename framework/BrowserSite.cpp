@@ -1,5 +1,6 @@
 #include "framework/BrowserSite.h"
 
+#include "framework/Diagnostics.h"
 #include "framework/HtmlView.h"
 
 namespace {
@@ -149,6 +150,7 @@ HRESULT STDMETHODCALLTYPE CBrowserSite::ShowContextMenu(DWORD dwID, POINT* ppt, 
     try {
         return m_pView->OnShowContextMenu(dwID, ppt, pcmdtReserved, pdispReserved);
     } catch (...) {
+        TraceCaughtException(L"ShowContextMenu handler");
         return S_FALSE;
     }
 }
@@ -160,6 +162,7 @@ HRESULT STDMETHODCALLTYPE CBrowserSite::GetHostInfo(DOCHOSTUIINFO* pInfo)
     try {
         return m_pView->OnGetHostInfo(pInfo);
     } catch (...) {
+        TraceCaughtException(L"GetHostInfo handler");
         return E_FAIL;
     }
 }

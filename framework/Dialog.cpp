@@ -1,6 +1,7 @@
 #include "framework/Dialog.h"
 
 #include "framework/DataExchange.h"
+#include "framework/Diagnostics.h"
 #include "framework/WinApp.h"
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
@@ -16,6 +17,7 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE;
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
 {
+    QELMARCH_CHECK(!m_hWnd);
     if (m_hWnd)
         return FALSE;
     m_nIDTemplate = nIDTemplate;
@@ -24,7 +26,11 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
     HWND hWnd = ::CreateDialogParamW(AfxGetResourceHandle(), MAKEINTRESOURCEW(nIDTemplate),
                                      pParentWnd ? pParentWnd->m_hWnd : nullptr,
                                      &CDialog::DialogProc, 0);
+    // Read before unhooking, which may set an error of its own.
+    const DWORD error = hWnd ? 0 : ::GetLastError();
     EndCreate();
+    if (!hWnd)
+        TraceW(L"CreateDialogParamW of template ", nIDTemplate, L" failed, error ", error);
     return hWnd != nullptr;
 }
 

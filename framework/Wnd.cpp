@@ -1,5 +1,6 @@
 #include "framework/Wnd.h"
 
+#include "framework/Diagnostics.h"
 #include "framework/WinApp.h"
 
 #include <vector>
@@ -12,12 +13,25 @@ thread_local CWnd* t_pWndInit = nullptr;
 thread_local HHOOK t_hCreationHook = nullptr;
 thread_local int t_nCreationDepth = 0;
 
+// A class name may be an atom rather than text.
+std::wstring TraceableClassName(LPCWSTR lpszClassName)
+{
+    if (!lpszClassName)
+        return L"(none)";
+    if (IS_INTRESOURCE(lpszClassName))
+        return L"#" + std::to_wstring(reinterpret_cast<UINT_PTR>(lpszClassName));
+    return lpszClassName;
+}
+
 }  // namespace
 
 CWnd::CWnd() : m_hWnd(nullptr), m_pfnSuper(nullptr) {}
 
 CWnd::~CWnd()
 {
+    // A creation armed for an object that is going away would bind a freed object.
+    QELMARCH_CHECK(t_pWndInit != this);
+    QELMARCH_CHECK(!m_hWnd || !FromHandlePermanent(m_hWnd) || FromHandlePermanent(m_hWnd) == this);
     // A window that outlives its object would call into freed memory.
     if (m_hWnd && FromHandlePermanent(m_hWnd) == this && ::IsWindow(m_hWnd))
         ::DestroyWindow(m_hWnd);
@@ -34,6 +48,11 @@ CWnd* CWnd::FromHandlePermanent(HWND hWnd)
 
 void CWnd::Bind(HWND hWnd)
 {
+    // One object per window and one window per object: a second binding
+    // would leave the first one's window calling into whichever object it
+    // finds last.
+    QELMARCH_CHECK(!m_hWnd || m_hWnd == hWnd);
+    QELMARCH_CHECK(!FromHandlePermanent(hWnd));
     m_hWnd = hWnd;
     ::SetPropW(hWnd, kObjectProperty, this);
     m_pfnSuper = reinterpret_cast<WNDPROC>(
@@ -63,6 +82,8 @@ LRESULT CALLBACK CWnd::CreationHookProc(int nCode, WPARAM wParam, LPARAM lParam)
 
 void CWnd::BeginCreate(CWnd* pWnd)
 {
+    // Every creation consumes or disarms its binding before the next begins.
+    QELMARCH_CHECK(!t_pWndInit);
     if (t_nCreationDepth++ == 0)
         t_hCreationHook = ::SetWindowsHookExW(WH_CBT, &CWnd::CreationHookProc, nullptr,
                                               ::GetCurrentThreadId());
@@ -71,6 +92,7 @@ void CWnd::BeginCreate(CWnd* pWnd)
 
 void CWnd::EndCreate()
 {
+    QELMARCH_CHECK(t_nCreationDepth > 0);
     t_pWndInit = nullptr;
     if (--t_nCreationDepth == 0 && t_hCreationHook) {
         ::UnhookWindowsHookEx(t_hCreationHook);
@@ -89,6 +111,7 @@ LRESULT CALLBACK CWnd::StdWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM
     try {
         result = pWnd->WindowProc(message, wParam, lParam);
     } catch (...) {
+        TraceCaughtException(L"window procedure of ", hWnd, L", message ", message);
         result = 0;
     }
 
@@ -107,18 +130,27 @@ LRESULT CALLBACK CWnd::StdWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle,
                     const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam)
 {
+    QELMARCH_CHECK(!m_hWnd);
+    if (m_hWnd)
+        return FALSE;
     BeginCreate(this);
     HWND hWnd = ::CreateWindowExW(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left,
                                   rect.top, rect.right - rect.left, rect.bottom - rect.top,
                                   pParentWnd ? pParentWnd->m_hWnd : nullptr,
                                   reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)),
                                   ::GetModuleHandleW(nullptr), lpParam);
+    // Read before unhooking, which may set an error of its own.
+    const DWORD error = hWnd ? 0 : ::GetLastError();
     EndCreate();
+    if (!hWnd)
+        TraceW(L"CreateWindowExW of class ", TraceableClassName(lpszClassName), L" failed, error ", error);
     return hWnd != nullptr;
 }
 
 BOOL CWnd::SubclassWindow(HWND hWnd)
 {
+    QELMARCH_CHECK(!m_hWnd);
+    QELMARCH_CHECK(!hWnd || !FromHandlePermanent(hWnd));
     if (!hWnd || m_hWnd || FromHandlePermanent(hWnd))
         return FALSE;
     m_hWnd = hWnd;
@@ -131,6 +163,7 @@ BOOL CWnd::DestroyWindow()
 {
     if (!m_hWnd)
         return FALSE;
+    QELMARCH_CHECK(!FromHandlePermanent(m_hWnd) || FromHandlePermanent(m_hWnd) == this);
     return ::DestroyWindow(m_hWnd);
 }
 

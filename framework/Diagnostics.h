@@ -1,0 +1,56 @@
+// Traces for whoever watches the program with a debugger, and a check on what
+// must never happen. Nothing here reaches the player: traces go out through
+// OutputDebugStringW only (a debugger or a debug-output viewer shows them),
+// never to a file or a message box.
+#pragma once
+
+#include <sstream>
+#include <string>
+
+// Writes one line, "Qelmarch: " and the text, to the debugger.
+void TraceLineW(const std::wstring& text) noexcept;
+
+// TraceW(L"CreateWindowExW failed, error ", ::GetLastError());
+// Each part is streamed as a wide stream would; a trace that cannot even be
+// put together (out of memory) is dropped rather than thrown.
+template <typename... Parts>
+void TraceW(const Parts&... parts) noexcept
+{
+    try {
+        std::wostringstream text;
+        (text << ... << parts);
+        TraceLineW(text.str());
+    } catch (...) {
+    }
+}
+
+// The exception being handled: std::exception's what(), else that its type
+// is unknown.
+std::wstring DescribeCaughtException() noexcept;
+
+// For a catch-all that keeps an exception from crossing a window procedure or
+// a COM boundary: traces where it was and what it swallowed.
+// TraceCaughtException(L"window procedure, message ", message);
+template <typename... Where>
+void TraceCaughtException(const Where&... where) noexcept
+{
+    TraceW(where..., L": swallowed ", DescribeCaughtException());
+}
+
+// Called for every failed check once it has been traced; the shipped program
+// installs none, so there a failed check only traces. The tests install one
+// that fails the running test.
+using CheckFailureHandler = void (*)(const wchar_t* file, int line, const wchar_t* expression);
+// Returns the handler it replaces; null removes any.
+CheckFailureHandler SetCheckFailureHandler(CheckFailureHandler handler) noexcept;
+void ReportCheckFailure(const wchar_t* file, int line, const wchar_t* expression) noexcept;
+
+#define QELMARCH_WIDE_TEXT_(text) L##text
+#define QELMARCH_WIDE_TEXT(text) QELMARCH_WIDE_TEXT_(text)
+
+// For programming errors only, never for a platform call that may fail.
+// Active in every build: the program is tested as it ships, where assert is
+// compiled out. The condition is evaluated exactly once.
+#define QELMARCH_CHECK(condition)                                                                 \
+    ((condition) ? static_cast<void>(0)                                                          \
+                 : ReportCheckFailure(QELMARCH_WIDE_TEXT(__FILE__), __LINE__, QELMARCH_WIDE_TEXT(#condition)))
