@@ -89,21 +89,18 @@ ScreenPixels CaptureThroughX(const RECT& rect, int width, int height, DWORD time
 
 ScreenPixels CaptureThroughGdi(const RECT& rect, int width, int height)
 {
-    DWORD* pBits = nullptr;
-    ScopedGdiObject<HBITMAP> bitmap(CreateDibSection32(width, height, true, &pBits));
-    ScopedMemoryDC memoryDc(nullptr);
+    CDibSection section(width, height, true);
+    const DWORD* pBits = section.Pixels();
     HDC hScreen = ::GetDC(nullptr);
-    if (!bitmap.get() || !pBits || !memoryDc.get() || !hScreen) {
+    if (!section.IsValid() || !hScreen) {
         if (hScreen)
             ::ReleaseDC(nullptr, hScreen);
         return Failed("no surface to copy the screen into");
     }
-    const HGDIOBJ hOld = ::SelectObject(memoryDc.get(), bitmap.get());
     // Layered windows are copied only when asked for.
-    const BOOL copied = ::BitBlt(memoryDc.get(), 0, 0, width, height, hScreen, rect.left, rect.top,
+    const BOOL copied = ::BitBlt(section.DC(), 0, 0, width, height, hScreen, rect.left, rect.top,
                                  SRCCOPY | CAPTUREBLT);
     ::GdiFlush();
-    ::SelectObject(memoryDc.get(), hOld);
     ::ReleaseDC(nullptr, hScreen);
     if (!copied)
         return Failed("BitBlt from the screen failed");
