@@ -46,7 +46,7 @@ GLYPH_SETS = {
     'notice@2x': (28, 0.0, NOTICE_TEXTS),
     'small@2x': (22, 0.0, SMALL_TEXTS),
     # The settings button's caption is hand-drawn pixels at 1x.
-    'title@2x': (22, 0.0, ['设置']),
+    'title@2x': (24, 0.0, ['设置']),
 }
 
 # (text, bitmap scale at 1x) -> Liberation font file. Wide bitmap capitals

@@ -5,13 +5,19 @@
 
 With file names after the directory only those pictures are drawn.
 
+Every picture is drawn twice: at 1x, as the windows are laid out in pixels,
+and anew at 2x for 192 DPI, with every coordinate, stroke and gradient at
+twice the size, so it is as sharp there. The 2x picture of resource N is
+resource N + 1000 (see res/resource.h), in the file named after its own
+number with @2x before the extension.
+
 Only the standard library is used and nothing random is involved, so every
 run writes the very same bytes and the pictures can be regenerated at will.
 Shapes are signed distance functions, which gives every edge a soft,
-anti-aliased alpha. Latin text uses the small bitmap font below; Chinese
-text uses glyph coverage that tools/extract-glyphs.py rendered once from a
-CJK font and stored in this file, so drawing needs neither the font nor
-ImageMagick.
+anti-aliased alpha. At 1x Latin text uses the small bitmap font below; at 2x
+it is text rasterised from an outline font. Chinese text uses glyph coverage
+taken at each scale's size. tools/extract-glyphs.py rendered both once and
+stored them in this file, so drawing needs neither the fonts nor ImageMagick.
 """
 import base64
 import math
@@ -170,8 +176,19 @@ def polygon(points):
 # --------------------------------------------------------------------------
 # Canvas: premultiplied RGBA floats, source-over blending
 
+# The scale the pictures are being drawn at. The drawing code works in 1x
+# pixels throughout; canvases, glyphs and text follow this.
+SCALE = 1
+
+
 class Canvas:
-    def __init__(self, w, h):
+    """w x h pixels at 1x, holding scale times as many each way. Shapes,
+    paints, bounding boxes and depths are in 1x pixels; the edges keep one
+    pixel of anti-aliasing at every scale, so a larger scale is sharper."""
+
+    def __init__(self, w, h, scale=None):
+        self.s = scale or SCALE
+        w, h = w * self.s, h * self.s
         self.w, self.h = w, h
         self.r = [0.0] * (w * h)
         self.g = [0.0] * (w * h)
@@ -190,52 +207,69 @@ class Canvas:
         self.b[i] = c[2] * a + self.b[i] * k
         self.a[i] = a + self.a[i] * k
 
+    def logical(self, i):
+        """The 1x coordinate a paint gets for pixel row or column i: at 1x
+        the index itself, at a larger scale the 1x point under the pixel's
+        centre, less the half pixel that paints add back."""
+        return i if self.s == 1 else (i + 0.5) / self.s - 0.5
+
     def _box(self, bbox, pad):
+        """The pixels a 1x bounding box covers, with pad pixels around."""
+        s = self.s
         x0, y0, x1, y1 = bbox
-        return (max(0, int(math.floor(x0 - pad))), max(0, int(math.floor(y0 - pad))),
-                min(self.w, int(math.ceil(x1 + pad)) + 1), min(self.h, int(math.ceil(y1 + pad)) + 1))
+        return (max(0, int(math.floor(x0 * s - pad))), max(0, int(math.floor(y0 * s - pad))),
+                min(self.w, int(math.ceil(x1 * s + pad)) + 1),
+                min(self.h, int(math.ceil(y1 * s + pad)) + 1))
 
     def fill(self, shape, paint, alpha=1.0, feather=1.0):
         """Fills a shape; paint is a colour or a function (x, y, depth)
-        returning one, where depth is the distance inside the edge."""
+        returning one, where depth is the distance inside the edge. The
+        edge is feathered over feather pixels of the canvas."""
+        s = self.s
         x0, y0, x1, y1 = self._box(shape.bbox, feather + 1)
         dist = shape.dist
         fixed = not callable(paint)
         for y in range(y0, y1):
-            fy = y + 0.5
+            fy = (y + 0.5) / s
+            ly = self.logical(y)
             for x in range(x0, x1):
-                d = dist(x + 0.5, fy)
+                d = dist((x + 0.5) / s, fy) * s
                 cover = 0.5 - d / feather
                 if cover <= 0.0:
                     continue
                 if cover > 1.0:
                     cover = 1.0
-                self.blend(x, y, paint if fixed else paint(x, y, -d), cover * alpha)
+                self.blend(x, y, paint if fixed else paint(self.logical(x), ly, -d / s),
+                           cover * alpha)
 
     def glow(self, shape, colour, radius, alpha):
         """A soft halo outside a shape, fading to nothing at radius."""
-        x0, y0, x1, y1 = self._box(shape.bbox, radius + 1)
+        s = self.s
+        x0, y0, x1, y1 = self._box(shape.bbox, radius * s + 1)
         dist = shape.dist
         for y in range(y0, y1):
-            fy = y + 0.5
+            fy = (y + 0.5) / s
             for x in range(x0, x1):
-                d = dist(x + 0.5, fy)
+                d = dist((x + 0.5) / s, fy)
                 if 0.0 < d < radius:
                     t = 1.0 - d / radius
                     self.blend(x, y, colour, alpha * t * t)
-                elif -1.0 < d <= 0.0:
-                    self.blend(x, y, colour, alpha * (1.0 + d))
+                elif -1.0 / s < d <= 0.0:
+                    self.blend(x, y, colour, alpha * (1.0 + d * s))
 
     def radial(self, cx, cy, radius, colour, alpha, falloff=2.0):
         """A round light: alpha at the centre fading to 0 at radius."""
+        s = self.s
         x0, y0, x1, y1 = self._box((cx - radius, cy - radius, cx + radius, cy + radius), 1)
         for y in range(y0, y1):
             for x in range(x0, x1):
-                d = math.hypot(x + 0.5 - cx, y + 0.5 - cy) / radius
+                d = math.hypot((x + 0.5) / s - cx, (y + 0.5) / s - cy) / radius
                 if d < 1.0:
                     self.blend(x, y, colour, alpha * (1.0 - d) ** falloff)
 
     def fill_mask(self, mask, ox, oy, paint, alpha=1.0):
+        """Paints a coverage mask whose top-left pixel goes to pixel
+        (ox, oy) of the canvas."""
         fixed = not callable(paint)
         for my in range(mask.h):
             row = my * mask.w
@@ -243,7 +277,8 @@ class Canvas:
                 m = mask.data[row + mx]
                 if m > 0.0:
                     x, y = ox + mx, oy + my
-                    self.blend(x, y, paint if fixed else paint(x, y), m * alpha)
+                    self.blend(x, y, paint if fixed else paint(self.logical(x), self.logical(y)),
+                               m * alpha)
 
     def rgba_rows(self):
         rows = []
@@ -379,6 +414,16 @@ class Mask:
             m = out
         return m
 
+    def grown(self, radius):
+        """Grows the mask by radius pixels in every direction, round."""
+        reach = [(dx, dy) for dx in range(-radius, radius + 1) for dy in range(-radius, radius + 1)
+                 if dx * dx + dy * dy <= radius * radius + radius]
+        out = Mask(self.w, self.h)
+        for y in range(self.h):
+            for x in range(self.w):
+                out.data[y * self.w + x] = max(self.at(x + dx, y + dy) for dx, dy in reach)
+        return out
+
     def blurred(self, radius, passes=2):
         m = self
         for _ in range(passes):
@@ -446,33 +491,76 @@ def bitmap_mask(rows):
     return m
 
 
-def draw_mask(canvas, x, y, body, paint, outline=None, outline_width=1,
-              glow=None, glow_radius=3, glow_alpha=0.6, highlight=None,
-              shadow=None, shadow_offset=(1, 1)):
-    """Draws a coverage mask with its top-left corner at (x, y), optionally
-    with a soft glow behind, a shadow or an outline around and a highlight on
-    the strokes' upper edges."""
-    pad = outline_width + (glow_radius * 2 if glow else 0)
+def draw_mask(canvas, x, y, body, paint, **effects):
+    """Draws a coverage mask with its top-left corner at (x, y) in 1x
+    pixels; see draw_mask_px for the effects."""
+    draw_mask_px(canvas, int(round(x * canvas.s)), int(round(y * canvas.s)), body, paint, **effects)
+
+
+def draw_mask_px(canvas, x, y, body, paint, outline=None, outline_width=1,
+                 glow=None, glow_radius=3, glow_alpha=0.6, highlight=None,
+                 shadow=None, shadow_offset=(1, 1)):
+    """Draws a coverage mask with its top-left corner at pixel (x, y) of the
+    canvas, optionally with a soft glow behind, a shadow or an outline
+    around and a highlight on the strokes' upper edges. The effects' sizes
+    are in 1x pixels."""
+    s = canvas.s
+    width, radius = outline_width * s, glow_radius * s
+
+    def spread(m):
+        return m.dilated(width) if s == 1 else m.grown(width)
+    pad = width + (radius * 2 if glow else 0)
     padded = body.padded(pad)
     ox, oy = x - pad, y - pad
     if glow:
-        halo = padded.dilated(outline_width).blurred(glow_radius)
+        halo = spread(padded).blurred(radius)
         canvas.fill_mask(halo, ox, oy, glow, glow_alpha)
     if shadow:
-        canvas.fill_mask(padded, ox + shadow_offset[0], oy + shadow_offset[1], shadow)
+        canvas.fill_mask(padded, ox + shadow_offset[0] * s, oy + shadow_offset[1] * s, shadow)
     if outline:
-        canvas.fill_mask(padded.dilated(outline_width), ox, oy, outline)
+        canvas.fill_mask(spread(padded), ox, oy, outline)
     canvas.fill_mask(padded, ox, oy, paint)
     if highlight:
-        canvas.fill_mask(padded.shifted_difference(0, -1), ox, oy, highlight)
+        canvas.fill_mask(padded.shifted_difference(0, -s), ox, oy, highlight)
+
+
+_unpacked_texts = {}
+
+
+def outline_text(text, scale):
+    """The text as drawn at 2x from an outline font: its coverage, cropped
+    to its ink, and the row of its baseline."""
+    key = (text, scale)
+    if key not in _unpacked_texts:
+        if key not in LATIN_TEXTS_2X:
+            raise KeyError('no %r at scale %d drawn at 2x: add it to tools/extract-glyphs.py '
+                           'and run it' % key)
+        width, height, baseline, packed = LATIN_TEXTS_2X[key]
+        coverage = zlib.decompress(base64.b64decode(packed))
+        _unpacked_texts[key] = (Mask(width, height, [v / 255.0 for v in coverage]), baseline)
+    return _unpacked_texts[key]
 
 
 def draw_text(canvas, x, y, text, scale, paint, **effects):
-    draw_mask(canvas, x, y, text_mask(text, scale), paint, **effects)
+    """Latin text whose box, at 1x, has its top-left corner at (x, y). At 2x
+    the outline text starts at the box's left with its baseline on the box's
+    bottom, where the bitmap letters stand."""
+    if canvas.s == 1:
+        draw_mask(canvas, x, y, text_mask(text, scale), paint, **effects)
+        return
+    body, baseline = outline_text(text, scale)
+    draw_mask_px(canvas, x * canvas.s, (y + GLYPH_HEIGHT * scale) * canvas.s - baseline,
+                 body, paint, **effects)
 
 
 def draw_text_centred(canvas, cx, y, text, scale, paint, **effects):
-    draw_text(canvas, int(round(cx - text_width(text, scale) / 2.0)), y, text, scale, paint, **effects)
+    if canvas.s == 1:
+        draw_text(canvas, int(round(cx - text_width(text, scale) / 2.0)), y, text, scale,
+                  paint, **effects)
+        return
+    body, baseline = outline_text(text, scale)
+    draw_mask_px(canvas, int(round(cx * canvas.s - body.w / 2.0)),
+                 (y + GLYPH_HEIGHT * scale) * canvas.s - baseline, body, paint, **effects)
 
 
 # --------------------------------------------------------------------------
@@ -482,8 +570,14 @@ def draw_text_centred(canvas, cx, y, text, scale, paint, **effects):
 _unpacked_glyphs = {}
 
 
+def cjk_set(set_name):
+    """The name under which the set is kept at the scale being drawn."""
+    return set_name if SCALE == 1 else '%s@%dx' % (set_name, SCALE)
+
+
 def cjk_glyph(set_name, ch):
-    """Returns (left bearing, width, advance, coverage 0..1 by rows)."""
+    """Returns (left bearing, width, advance, coverage 0..1 by rows), the
+    set's name including its scale."""
     key = (set_name, ch)
     if key not in _unpacked_glyphs:
         glyphs = CJK_GLYPHS[set_name][2]
@@ -498,7 +592,8 @@ def cjk_glyph(set_name, ch):
 
 def cjk_mask(set_name, text):
     """The text's coverage, cropped to its ink from left to right and to
-    the set's band from top to bottom."""
+    the set's band from top to bottom, at the scale being drawn."""
+    set_name = cjk_set(set_name)
     height = CJK_GLYPHS[set_name][0]
     placed, pen = [], 0
     for ch in text:
@@ -517,9 +612,11 @@ def cjk_mask(set_name, text):
 
 
 def draw_mask_centred(canvas, cx, cy, body, paint, **effects):
-    """Draws a mask centred on (cx, cy), snapped to whole pixels."""
-    draw_mask(canvas, int(round(cx - body.w / 2.0)), int(round(cy - body.h / 2.0)),
-              body, paint, **effects)
+    """Draws a mask centred on (cx, cy) in 1x pixels, snapped to whole
+    pixels of the canvas."""
+    s = canvas.s
+    draw_mask_px(canvas, int(round(cx * s - body.w / 2.0)), int(round(cy * s - body.h / 2.0)),
+                 body, paint, **effects)
 
 
 # --------------------------------------------------------------------------
@@ -896,7 +993,7 @@ def draw_update_frame(frame):
         c.fill(dot, mix(rgb('#3a4a60'), CRYSTAL_TOP, level))
 
     label = cjk_mask('notice', '正在下载更新')
-    draw_mask(c, 28, int(round(12.5 - label.h / 2.0)), label, TEXT_LIGHT,
+    draw_mask(c, 28, 12.5 - label.h / (2.0 * c.s), label, TEXT_LIGHT,
               shadow=with_alpha(INK, 0.8))
 
     # Progress track with a glowing marker running left to right.
@@ -932,7 +1029,9 @@ def draw_update_frame(frame):
 EDGE_PROFILE = [rgb('#0a080c'), rgb('#8a6c40'), rgb('#4a382e'), rgb('#2a1e1e'), rgb('#0a080c')]
 
 
-def title_bar_colour(y):
+def title_bar_colour(y, fy):
+    """The colour of row y of the title bar; fy is the 1x point of the
+    gradient, y itself at 1x."""
     if y == 0:
         return EDGE_PROFILE[0]
     if y == 1:
@@ -943,45 +1042,53 @@ def title_bar_colour(y):
         return rgb('#6a5028')
     if y == 23:
         return EDGE_PROFILE[4]
-    return mix(rgb('#3c2c2a'), rgb('#1a1216'), (y - 3) / 18.0)
+    return mix(rgb('#3c2c2a'), rgb('#1a1216'), clamp((fy - 3) / 18.0))
 
+
+# The frame pieces are drawn pixel by pixel: at a larger scale each 1x row
+# or column of the outline becomes as many rows or columns.
 
 def draw_title_bar():
     c = Canvas(58, 24)
-    for y in range(24):
-        row = title_bar_colour(y)
-        for x in range(58):
+    for py in range(c.h):
+        y = py // c.s
+        row = title_bar_colour(y, c.logical(py))
+        for px in range(c.w):
+            x = px // c.s
             outer = min(x, 57 - x)  # distance from the nearest side
             colour = row
             if outer < 2 and y >= outer:
                 colour = EDGE_PROFILE[outer]
-            c.blend(x, y, colour, 1.0)
+            c.blend(px, py, colour, 1.0)
     return c
 
 
 def draw_side_edge(height, left):
     """5 wide; the last five rows turn the corner into the bottom edge."""
     c = Canvas(5, height)
-    for y in range(height):
-        from_bottom = height - 1 - y
-        for x in range(5):
+    for py in range(c.h):
+        from_bottom = height - 1 - py // c.s
+        for px in range(c.w):
+            x = px // c.s
             outer = x if left else 4 - x
             index = min(outer, from_bottom) if from_bottom < 5 else outer
-            c.blend(x, y, EDGE_PROFILE[index], 1.0)
+            c.blend(px, py, EDGE_PROFILE[index], 1.0)
     return c
 
 
 def draw_bottom_edge():
     c = Canvas(48, 5)
-    for y in range(5):
-        for x in range(48):
-            c.blend(x, y, EDGE_PROFILE[4 - y], 1.0)
+    for py in range(c.h):
+        for px in range(c.w):
+            c.blend(px, py, EDGE_PROFILE[4 - py // c.s], 1.0)
     # A small rivet once per tile keeps long edges from looking flat.
     c.fill(circle(24, 2.5, 1.2), GOLD)
     return c
 
 
-# The two glyphs of the settings button, 11 x 11 each.
+# The two glyphs of the settings button, 11 x 11 each, drawn by hand for 1x;
+# at 2x the caption comes from the CJK font.
+SETTINGS_CAPTION = '设置'
 SETTINGS_GLYPHS = (
     ('.#...####..',
      '..#..#..#..',
@@ -1030,9 +1137,12 @@ def draw_title_button(kind):
             c.fill(capsule(ox, oy - 5, ox, oy + 1.5, 1.0), ink)
             c.fill(polygon([(ox - 4, oy - 0.5), (ox + 4, oy - 0.5), (ox, oy + 3.5)]), ink)
             c.fill(capsule(ox - 5, oy + 5.5, ox + 5, oy + 5.5, 0.7), ink)
-        else:
+        elif c.s == 1:
             for i, rows in enumerate(SETTINGS_GLYPHS):
                 c.fill_mask(bitmap_mask(rows), 3 + i * 12 + shift, y0 + 4 + shift, ink)
+        else:
+            draw_mask_centred(c, 14.5 + shift, y0 + 9.5 + shift,
+                              cjk_mask('title', SETTINGS_CAPTION), ink)
     return c
 
 
@@ -1050,7 +1160,7 @@ def draw_icon(size):
     """A "Q" crest: a gold ring whose tail cuts out at the lower right,
     around a dark disc holding the crystal. Laid out on a 48-unit grid and
     scaled; the smaller sizes drop the fine lines that would only blur."""
-    c = Canvas(size, size)
+    c = Canvas(size, size, 1)
     k = size / 48.0
     fine = size >= 32
     ink = max(0.9, 1.1 * k) if fine else 0.0
@@ -1111,20 +1221,70 @@ def draw_icon(size):
 # --------------------------------------------------------------------------
 # File formats
 
-def png_bytes(canvas):
-    def chunk(kind, data):
-        return (struct.pack('>I', len(data)) + kind + data
-                + struct.pack('>I', zlib.crc32(kind + data) & 0xFFFFFFFF))
+def up_filtered(rows):
+    """Every row with the "up" filter, which suits pictures that change
+    slowly from row to row."""
     raw = bytearray()
-    previous = bytes(canvas.w * 4)
-    for row in canvas.rgba_rows():
-        # The "up" filter suits pictures that change slowly from row to row.
+    previous = bytes(len(rows[0]))
+    for row in rows:
         raw.append(2)
         raw.extend(bytes((row[i] - previous[i]) & 0xFF for i in range(len(row))))
         previous = row
+    return bytes(raw)
+
+
+def paeth(left, up, corner):
+    p = left + up - corner
+    pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+    return left if pa <= pb and pa <= pc else up if pb <= pc else corner
+
+
+def best_filtered(rows):
+    """Each row with the filter whose output is closest to zero, the usual
+    guess at what deflate packs best."""
+    raw = bytearray()
+    previous = bytes(len(rows[0]))
+    for row in rows:
+        n = len(row)
+        left = bytes(4) + row[:-4]
+        corner = bytes(4) + previous[:-4]
+        candidates = (
+            row,
+            bytes((row[i] - left[i]) & 0xFF for i in range(n)),
+            bytes((row[i] - previous[i]) & 0xFF for i in range(n)),
+            bytes((row[i] - ((left[i] + previous[i]) >> 1)) & 0xFF for i in range(n)),
+            bytes((row[i] - paeth(left[i], previous[i], corner[i])) & 0xFF for i in range(n)),
+        )
+        costs = [sum(v if v < 128 else 256 - v for v in c) for c in candidates]
+        kind = costs.index(min(costs))
+        raw.append(kind)
+        raw.extend(candidates[kind])
+        previous = row
+    return bytes(raw)
+
+
+def deflated(raw, strategy):
+    packer = zlib.compressobj(9, zlib.DEFLATED, 15, 9, strategy)
+    return packer.compress(raw) + packer.flush()
+
+
+def png_bytes(canvas, smallest=False):
+    """The canvas as an 8-bit RGBA PNG. With smallest, rows may take any
+    filter and the smallest of a few ways of packing is kept: slower, and
+    still lossless."""
+    def chunk(kind, data):
+        return (struct.pack('>I', len(data)) + kind + data
+                + struct.pack('>I', zlib.crc32(kind + data) & 0xFFFFFFFF))
+    rows = canvas.rgba_rows()
+    if smallest:
+        packed = min((deflated(raw, strategy)
+                      for raw in (up_filtered(rows), best_filtered(rows))
+                      for strategy in (zlib.Z_DEFAULT_STRATEGY, zlib.Z_FILTERED)), key=len)
+    else:
+        packed = zlib.compress(up_filtered(rows), 9)
     header = struct.pack('>IIBBBBB', canvas.w, canvas.h, 8, 6, 0, 0, 0)
     return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header)
-            + chunk(b'IDAT', zlib.compress(bytes(raw), 9)) + chunk(b'IEND', b''))
+            + chunk(b'IDAT', packed) + chunk(b'IEND', b''))
 
 
 def ico_bytes(canvases):
@@ -1869,19 +2029,21 @@ CJK_GLYPHS = {
         '，': (3, 5, 16,
                'eNpjYKAaYOLh4WG0+P//vwqY0D7x7788g/P/+QwMe27zMGg+MmFgAAASSg6s'),
     }),
-    'title@2x': (20, 18, {
-        '置': (1, 20, 22,
-               'eNpjYAiPQQVMDAwMX/6jAg6Q2EYWFv7/TSwsYf+tWVhaIWLnEhLS/29ISJjyvzkh'
-               'YRNEDIteKDj8EcEuaoCAp1+hjDoGhptfIODfHyjjA0ilkAIQKP3crgAGEN1TUKyA'
-               'iTmYwMBiuNgXOPgFF0uKgIHNcLGNa2DgJlxs6wYYuA0XiwuBgU1wsR9w8AcuJgD3'
-               'aQ9IzLWi4tj/hgoYOPS/oiJvyn8M8AYAh2zGAw=='),
-        '设': (1, 20, 22,
-               'eNpjYLDMYAABZh4w4ASxuZ7+dQLR7v/B4AxYgdPfR1xAKvj/1hkzZnyHiDHM/l8D'
-               'JLP+2wLJN1AxyT5BINn/XxlJDAwYL39mhokl5+Tk+ALp3P/LQFKvnnEDJYB27WBg'
-               'yPn3UgoktgvI7ZGUkXkHFDM/qwk2QiChuMQeZAZQjKGsBQZADoOIPfkPBf/44WLs'
-               'k/+bcHBwRP/fwgAXY9D4vwgoc/efOZIYw44/9gzT/y9ggInpAymFjy+7/9/lh4kl'
-               '/HMH0kn//79Ug3rrzdNf+1kZGALu/f//e5oYROzh/5OCQhkX//9fHf74/6d+bZCY'
-               '1jxuvz///1/2YWDgnfrr//9YiFK2M4tcICyp1kOsAHVlhG8='),
+    'title@2x': (23, 20, {
+        '置': (1, 22, 24,
+               'eNpjYMAOJnxBA2dBojP+L+zpWfl/X0/PtP8Xenp63t6AiBowMDj8L2BgkPg/A8i/'
+               'ARXdsWLFvv/nVqzY8P/OihUrPoFFG25AwP//HyGMbci2HvsvieCkLYGCd/9XQVn9'
+               'QGNhDvr3D8a6ClbOAQJ8v6+AaQ5WiBkS/1HADpjo3QkI8AcueiEDAX7vwG/CBiRn'
+               '/4CL/v2BAAi1lwsQAGHulRIEQIj+QQpzPLZZzpix8P/9GQjw59GMGZ0J/7GAF9hj'
+               'GAAo7ewz'),
+        '设': (1, 22, 24,
+               'eNpjYGB2ZsAEzMf/B4AZ1nsgwBPMy/z/XgpER/2HgBSI6k3/F4GorP8pPDw8TTBR'
+               '9d93eIBUy39fIFkDE2Xw5ACR6/8boIiCAc+HH+xw0bIKIOAEMmb93wiSrPjfBiT/'
+               'gKwVYWCe9/+TCkjUC8TPMLewOAIUZZj+zgViUlj/jBm2QHoLSJRdXwAGeMCyYFGR'
+               '/3BwBiHKs+DN/5ULgODe/1UIUQaGnv85QFL8038LZFG1vw9YGRjm/N/EgCzKsPh/'
+               'P0P8/y/KcFEpXZDmt//7fv2PZ4CJql5+KwRkuAMdUMcAF730vwpImx4Hih6zgopu'
+               '/v+/j4HZd9v//6+K7/z/v96FESSq86CEofvN//9/ZokycHYBA+YB2G3AEEz//2YC'
+               'OHQYVKd8vsEOi1NbZnhI86swAAD8xJ+P'),
     }),
 }
 # (text, bitmap scale) -> (width, height, baseline row, base64 of
@@ -2019,18 +2181,38 @@ PICTURES = [
 ]
 
 
-ICON_SIZES = (16, 32, 48, 256)
+# The resource number of a picture's 2x drawing is its own plus this.
+OFFSET_2X = 1000
+
+# The sizes the system asks for at 96 DPI and at the scales up to 200 %,
+# and the large one for the shell's big views; each drawn at its size.
+ICON_SIZES = (16, 20, 24, 32, 40, 48, 64, 256)
+
+
+def file_name(name, scale):
+    """'130_recharge.png' at 2x is '1130_recharge@2x.png'."""
+    if scale == 1:
+        return name
+    number, rest = name.split('_', 1)
+    stem, extension = os.path.splitext(rest)
+    return '%d_%s@%dx%s' % (int(number) + OFFSET_2X, stem, scale, extension)
 
 
 def main(argv):
+    global SCALE
     out_dir = argv[1] if len(argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), '..', 'res')
     only = set(argv[2:])
-    for name, draw in PICTURES:
-        if only and name not in only:
-            continue
-        with open(os.path.join(out_dir, name), 'wb') as f:
-            f.write(png_bytes(draw()))
+    for scale in (1, 2):
+        SCALE = scale
+        for name, draw in PICTURES:
+            name = file_name(name, scale)
+            if only and name not in only:
+                continue
+            with open(os.path.join(out_dir, name), 'wb') as f:
+                # The 1x pictures keep the packing they were committed with.
+                f.write(png_bytes(draw(), smallest=scale > 1))
+    SCALE = 1
     if not only or 'qelmarch.ico' in only:
         with open(os.path.join(out_dir, 'qelmarch.ico'), 'wb') as f:
             f.write(ico_bytes([draw_icon(s) for s in ICON_SIZES]))
