@@ -6,9 +6,15 @@
 Every picture must exist under its resource number, be an 8-bit RGBA PNG of
 exactly the size the windows are laid out for, and be listed in the
 resource script; the frame pieces of the game window must be uniform where
-the painter repeats them; the icon must hold 16, 32, 48 and 256 pixel images
-of 32 bits, the 256-pixel one stored as PNG and the others as DIBs, none of
-them blank. Prints one line per problem and exits non-zero if there is any.
+the painter repeats them. Every picture must also have its 2x drawing, held
+to the same and to these: its resource number is its own plus the offset
+that resource.h declares, with an identifier named after its own; it is
+exactly twice the size; and, brought down to 1x, it matches the 1x picture
+in coverage and colour throughout, so a band, a shape or a text out of
+place shows. The icon must hold images of 16, 20, 24, 32, 40, 48, 64 and
+256 pixels of 32 bits, the 256-pixel one stored as PNG and the others as
+DIBs, none of them blank. Prints one line per problem and exits non-zero if
+there is any.
 """
 import glob
 import os
@@ -29,7 +35,17 @@ EXPECTED = {
     192: (31, 51), 193: (29, 84),
     201: (308, 27),
 }
-ICON_SIZES = (16, 32, 48, 256)
+ICON_SIZES = (16, 20, 24, 32, 40, 48, 64, 256)
+
+# How far a 2x picture brought down to 1x may stray from the 1x picture:
+# the mean alpha, and the mean of each colour channel weighted by alpha
+# (0..255), of every 16 x 16 tile of the 1x picture. Text strays most, the
+# outline letters against the bitmap ones, up to some 30 in colour; state
+# bands out of order, another picture's caption or colour, or a button
+# plate a 1x pixel out of place go past these.
+TILE = 16
+TILE_ALPHA_LIMIT = 16
+TILE_COLOUR_LIMIT = 36
 
 
 def read_png(path):
@@ -102,20 +118,126 @@ def check_uniform(problems, name, items, first, last, what):
             return
 
 
-def check_frame_pieces(problems, pictures):
+def check_frame_pieces(problems, pictures, offset=0, scale=1):
     # The title bar repeats columns 19..23 and lets the copies run over the
     # right cap's first nine columns; the side edges repeat their top tenth
-    # and let the copies run over the first rows of the corner cap.
-    if 167 in pictures:
-        w, h, rows = pictures[167]
-        columns = [column(rows, x) for x in range(w)]
-        check_uniform(problems, 'title bar 167', columns, w // 3, 2 * w // 3 + 8, 'column')
+    # and let the copies run over the first rows of the corner cap. At 2x
+    # the same 1x columns and rows are uniform, each twice over.
+    if 167 + offset in pictures:
+        w, h, rows = pictures[167 + offset]
+        w //= scale
+        columns = [column(rows, x) for x in range(w * scale)]
+        check_uniform(problems, 'title bar %d' % (167 + offset), columns,
+                      w // 3 * scale, (2 * w // 3 + 9) * scale - 1, 'column')
     for number in (165, 166):
-        if number in pictures:
-            w, h, rows = pictures[number]
+        if number + offset in pictures:
+            w, h, rows = pictures[number + offset]
+            h //= scale
             slice_height = h // 10
-            check_uniform(problems, 'edge %d' % number, rows, 0,
-                          2 * h // 3 + slice_height - 1, 'row')
+            check_uniform(problems, 'edge %d' % (number + offset), rows, 0,
+                          (2 * h // 3 + slice_height) * scale - 1, 'row')
+
+
+def read_header(path):
+    """The resource identifiers #defined in resource.h, name -> number."""
+    if not os.path.exists(path):
+        return {}
+    text = open(path, encoding='utf-8').read()
+    return {name: int(value) for name, value in
+            re.findall(r'^#define\s+(\w+)\s+(\d+)\s*$', text, re.M)}
+
+
+def check_header(problems, header):
+    """Returns the offset of the 2x pictures' numbers, or None."""
+    offset = header.get('IDB_2X_OFFSET')
+    if offset is None:
+        problems.append('resource.h: no IDB_2X_OFFSET')
+        return None
+    for name, number in sorted(header.items()):
+        if not name.startswith('IDB_') or name == 'IDB_2X_OFFSET' or name.endswith('_2X'):
+            continue
+        if header.get(name + '_2X') != number + offset:
+            problems.append('resource.h: %s_2X is %s, expected %s + IDB_2X_OFFSET = %d'
+                            % (name, header.get(name + '_2X'), name, number + offset))
+    return offset
+
+
+def reduced(rows, w, h):
+    """A 2x picture brought down to 1x: each 2 x 2 block averaged, colour
+    weighted by alpha. Returns premultiplied (r, g, b, a) rows."""
+    out = []
+    for y in range(h):
+        top, bottom = rows[2 * y], rows[2 * y + 1]
+        line = []
+        for x in range(w):
+            r = g = b = a = 0
+            for row in (top, bottom):
+                for i in (8 * x, 8 * x + 4):
+                    alpha = row[i + 3]
+                    r += row[i] * alpha
+                    g += row[i + 1] * alpha
+                    b += row[i + 2] * alpha
+                    a += alpha
+            line.append((r / 1020.0, g / 1020.0, b / 1020.0, a / 4.0))
+        out.append(line)
+    return out
+
+
+def tile_means(pixels, w, h):
+    """The mean premultiplied (r, g, b, a) of each TILE x TILE tile, given
+    each pixel's premultiplied values by rows."""
+    means = {}
+    for ty in range(0, h, TILE):
+        for tx in range(0, w, TILE):
+            sums, count = [0.0] * 4, 0
+            for y in range(ty, min(h, ty + TILE)):
+                for x in range(tx, min(w, tx + TILE)):
+                    for i, v in enumerate(pixels[y][x]):
+                        sums[i] += v
+                    count += 1
+            means[(tx, ty)] = [v / count for v in sums]
+    return means
+
+
+def check_resemblance(problems, name, small, large):
+    """The 2x picture brought down to 1x against the 1x picture, tile by
+    tile: the same things must be in the same places."""
+    w, h, rows = small
+    own = [[(row[i] * row[i + 3] / 255.0, row[i + 1] * row[i + 3] / 255.0,
+             row[i + 2] * row[i + 3] / 255.0, row[i + 3]) for i in range(0, 4 * w, 4)]
+           for row in rows]
+    expected = tile_means(own, w, h)
+    found = tile_means(reduced(large[2], w, h), w, h)
+    worst_alpha = worst_colour = (0.0, (0, 0))
+    for tile, want in sorted(expected.items()):
+        got = found[tile]
+        worst_alpha = max(worst_alpha, (abs(got[3] - want[3]), tile))
+        worst_colour = max(worst_colour, (max(abs(got[i] - want[i]) for i in range(3)), tile))
+    for what, (value, (tx, ty)), limit in (('alpha', worst_alpha, TILE_ALPHA_LIMIT),
+                                           ('colour', worst_colour, TILE_COLOUR_LIMIT)):
+        if value > limit:
+            problems.append('%s: brought down to 1x, its %s is off by %.1f over the %d-pixel '
+                            'tile at %d,%d of the 1x picture (at most %d)'
+                            % (name, what, value, TILE, tx, ty, limit))
+
+
+def load_picture(problems, res, script, number, size, pattern):
+    """Finds, decodes and checks one picture; returns (w, h, rows) or None."""
+    found = glob.glob(os.path.join(res, pattern % number))
+    if len(found) != 1:
+        problems.append('picture %d: %d files named %s' % (number, len(found), pattern % number))
+        return None
+    name = os.path.basename(found[0])
+    try:
+        pw, ph, rows = read_png(found[0])
+    except (ValueError, zlib.error, struct.error) as error:
+        problems.append('%s: %s' % (name, error))
+        return None
+    if (pw, ph) != size:
+        problems.append('%s: %dx%d, expected %dx%d' % (name, pw, ph, size[0], size[1]))
+    if not re.search(r'\bPNG\s+"%s"' % re.escape(name), script):
+        problems.append('%s: not listed as a PNG resource in qelmarch.rc' % name)
+    return (pw, ph, rows) if (pw, ph) == size else None
 
 
 def dib_alpha(image, w, h):
@@ -171,29 +293,27 @@ def main(argv):
     problems = []
     script_path = os.path.join(res, 'qelmarch.rc')
     script = open(script_path, encoding='utf-8').read() if os.path.exists(script_path) else ''
+    offset = check_header(problems, read_header(os.path.join(res, 'resource.h')))
     pictures = {}
     for number, (w, h) in sorted(EXPECTED.items()):
-        found = glob.glob(os.path.join(res, '%d_*.png' % number))
-        if len(found) != 1:
-            problems.append('picture %d: %d files named %d_*.png' % (number, len(found), number))
+        picture = load_picture(problems, res, script, number, (w, h), '%d_*.png')
+        if picture:
+            pictures[number] = picture
+        if offset is None:
             continue
-        name = os.path.basename(found[0])
-        try:
-            pw, ph, rows = read_png(found[0])
-        except (ValueError, zlib.error, struct.error) as error:
-            problems.append('%s: %s' % (name, error))
-            continue
-        if (pw, ph) != (w, h):
-            problems.append('%s: %dx%d, expected %dx%d' % (name, pw, ph, w, h))
-        pictures[number] = (pw, ph, rows)
-        if not re.search(r'\bPNG\s+"%s"' % re.escape(name), script):
-            problems.append('%s: not listed as a PNG resource in qelmarch.rc' % name)
+        large = load_picture(problems, res, script, number + offset, (2 * w, 2 * h), '%d_*@2x.png')
+        if large:
+            pictures[number + offset] = large
+            if picture:
+                check_resemblance(problems, 'picture %d' % (number + offset), picture, large)
     check_frame_pieces(problems, pictures)
+    if offset is not None:
+        check_frame_pieces(problems, pictures, offset, 2)
     check_icon(problems, os.path.join(res, 'qelmarch.ico'))
     for line in problems:
         print(line)
     if not problems:
-        print('%d pictures and the icon are as expected' % len(pictures))
+        print('%d pictures at 1x and 2x and the icon are as expected' % len(pictures))
     return 1 if problems else 0
 
 

@@ -1,18 +1,26 @@
 #!/usr/bin/env python3
-"""Renders the Chinese glyphs the skin pictures need and stores them in
+"""Renders the glyphs and texts the skin pictures need and stores them in
 tools/make-art.py, so that drawing the pictures needs no font and no
 ImageMagick.
 
-    python3 tools/extract-glyphs.py [font-file]
+    python3 tools/extract-glyphs.py [cjk-font-file]
 
-Needs ImageMagick's convert and a CJK font (by default WenQuanYi Micro Hei
-from Debian's fonts-wqy-microhei). Run it again after changing a text below
-or adding one; it rewrites the block between the GLYPHS markers of
-make-art.py and leaves the rest of that file alone.
+Needs ImageMagick's convert, a CJK font (by default WenQuanYi Micro Hei
+from Debian's fonts-wqy-microhei) and the Liberation fonts (Debian's
+fonts-liberation). Run it again after changing a text below or adding one;
+it rewrites the block between the GLYPHS markers of make-art.py and leaves
+the rest of that file alone.
 
-Each glyph is kept as 8-bit anti-aliased coverage, cropped to its ink
-horizontally and to the band shared by its whole set vertically, so that
-glyphs of a set line up on one baseline.
+Chinese glyphs are kept one by one as 8-bit anti-aliased coverage, cropped
+to their ink horizontally and to the band shared by their whole set
+vertically, so that glyphs of a set line up on one baseline. Each set is
+taken at the pixel size of the pictures drawn at 1x and again at twice
+that size for the pictures drawn at 2x.
+
+The pictures drawn at 1x write Latin text with make-art.py's bitmap font;
+at 2x each Latin text is rasterised whole from an outline font, so that it
+keeps the font's kerning, with its capitals as tall as the bitmap letters
+would be at twice their scale.
 """
 import base64
 import os
@@ -21,14 +29,34 @@ import sys
 import zlib
 
 DEFAULT_FONT = '/usr/share/fonts/truetype/wqy/wqy-microhei.ttc'
+LATIN_FONT_DIR = '/usr/share/fonts/truetype/liberation'
 
-# name -> (pixel size, extra stroke width that thickens the strokes, texts)
+BUTTON_TEXTS = ['官方网站', '充值中心', '玩家论坛', '客服中心']
+NOTICE_TEXTS = ['正在下载更新']
+SMALL_TEXTS = ['抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。',
+               '适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。']
+
+# name -> (pixel size, extra stroke width that thickens the strokes, texts).
+# A set whose name ends in @2x serves the pictures drawn at twice the scale.
 GLYPH_SETS = {
-    'button': (20, 0.6, ['官方网站', '充值中心', '玩家论坛', '客服中心']),
-    'notice': (14, 0.0, ['正在下载更新']),
-    'small': (11, 0.0, ['抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。',
-                        '适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。']),
+    'button': (20, 0.6, BUTTON_TEXTS),
+    'notice': (14, 0.0, NOTICE_TEXTS),
+    'small': (11, 0.0, SMALL_TEXTS),
+    'button@2x': (40, 1.2, BUTTON_TEXTS),
+    'notice@2x': (28, 0.0, NOTICE_TEXTS),
+    'small@2x': (22, 0.0, SMALL_TEXTS),
+    # The settings button's caption is hand-drawn pixels at 1x.
+    'title@2x': (24, 0.0, ['设置']),
 }
+
+# (text, bitmap scale at 1x) -> Liberation font file. Wide bitmap capitals
+# call for the narrow face to keep the width they had.
+LATIN_TEXTS = {
+    ('QELMARCH', 4): 'LiberationSansNarrow-Bold.ttf',
+    ('ONLINE', 1): 'LiberationSans-Regular.ttf',
+    ('www.qelmarch.example', 1): 'LiberationSans-Regular.ttf',
+}
+BITMAP_HEIGHT = 7  # the rows of make-art.py's bitmap letters
 
 # Full-width punctuation keeps only a small gap after its ink: a line of
 # small text has no room for the empty half of its em box.
@@ -40,8 +68,9 @@ END_MARK = '# END GLYPHS'
 
 def render(font, size, stroke, ch):
     """Returns (width, height, pen x, baseline y, coverage bytes) of one
-    character drawn white on black in a cell with room on every side."""
-    w, h = size * 3, size * 3
+    character, or of a whole text, drawn white on black in a cell with room
+    on every side."""
+    w, h = size * (len(ch) + 2), size * 3
     pen_x, baseline = size, size * 2
     command = ['convert', '-size', '%dx%d' % (w, h), 'xc:black', '-font', font,
                '-density', '72', '-pointsize', str(size), '-fill', 'white']
@@ -82,9 +111,41 @@ def extract_set(font, size, stroke, texts):
     return bottom - top, baseline - top, glyphs
 
 
+def cap_height(font, size):
+    w, h, _, baseline, data = render(font, size, 0, 'H')
+    return baseline - ink_box(w, h, data)[1]
+
+
+def extract_latin(text, scale, font):
+    """The text at the pixel size that makes its capitals twice as tall as
+    the bitmap letters at scale; cropped to its ink, with the row of its
+    baseline."""
+    if not os.path.exists(font):
+        sys.exit('font not found: %s' % font)
+    target = 2 * BITMAP_HEIGHT * scale
+    size = int(round(target * 200.0 / cap_height(font, 200)))
+    w, h, _, baseline, data = render(font, size, 0, text)
+    x0, y0, x1, y1 = ink_box(w, h, data)
+    cells = bytearray()
+    for y in range(y0, y1):
+        cells.extend(data[y * w + x0:y * w + x1])
+    return (x1 - x0, y1 - y0, baseline - y0,
+            base64.b64encode(zlib.compress(bytes(cells), 9)).decode('ascii'))
+
+
+def packed_lines(prefix, packed):
+    lines = []
+    for i in range(0, len(packed), 64):
+        end = ')' if i + 64 >= len(packed) else ''
+        lines.append("%s'%s'%s" % (prefix, packed[i:i + 64], end))
+    lines[-1] += ','
+    return lines
+
+
 def table_text(font):
-    lines = [BEGIN_MARK + ': written by tools/extract-glyphs.py from %s; do not edit.'
+    lines = [BEGIN_MARK + ': written by tools/extract-glyphs.py from %s and the'
              % os.path.basename(font),
+             '# Liberation fonts; do not edit.',
              '# set -> (band height, baseline row, {character: (left bearing, width,',
              '#          advance, base64 of zlib-compressed coverage rows)})',
              'CJK_GLYPHS = {']
@@ -93,11 +154,17 @@ def table_text(font):
         lines.append("    '%s': (%d, %d, {" % (name, height, baseline))
         for ch, (left, width, advance, packed) in glyphs.items():
             lines.append("        '%s': (%d, %d, %d," % (ch, left, width, advance))
-            for i in range(0, len(packed), 64):
-                end = ')' if i + 64 >= len(packed) else ''
-                lines.append("               '%s'%s" % (packed[i:i + 64], end))
-            lines[-1] += ','
+            lines.extend(packed_lines('               ', packed))
         lines.append('    }),')
+    lines.append('}')
+    lines.append('# (text, bitmap scale) -> (width, height, baseline row, base64 of')
+    lines.append('#                          zlib-compressed coverage rows), drawn at 2x')
+    lines.append('LATIN_TEXTS_2X = {')
+    for (text, scale), face in LATIN_TEXTS.items():
+        width, height, baseline, packed = extract_latin(
+            text, scale, os.path.join(LATIN_FONT_DIR, face))
+        lines.append("    (%r, %d): (%d, %d, %d,  # %s" % (text, scale, width, height, baseline, face))
+        lines.extend(packed_lines('        ', packed))
     lines.append('}')
     lines.append(END_MARK)
     return '\n'.join(lines) + '\n'

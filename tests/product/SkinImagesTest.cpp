@@ -284,6 +284,34 @@ TEST_F(SkinImagesTest, ShippedLoginBackgroundCarriesTheNotice)
     EXPECT_EQ(background.at(404, 509), pixels.at(404, 509));
 }
 
+// Each picture's drawing for 192 DPI is found by rule, decodes, and is exactly
+// twice its size, so a state strip's bands stay whole at either scale.
+TEST_F(SkinImagesTest, EveryShippedPictureHasIts2xDrawingAtTwiceTheSize)
+{
+    const UINT pictures[] = {
+        IDB_RECHARGE, IDB_OFFICIAL_SITE, IDB_SERVICE, IDB_FORUM, IDB_LOGO,
+        IDB_UPDATE_FRAME1, IDB_UPDATE_FRAME2, IDB_UPDATE_FRAME3, IDB_UPDATE_FRAME4,
+        IDB_SITE_ADDRESS, IDB_GAME_BOTTOM_EDGE, IDB_GAME_LEFT_EDGE, IDB_GAME_RIGHT_EDGE,
+        IDB_GAME_TITLE_BAR, IDB_GAME_CLOSE, IDB_GAME_MINIMIZE, IDB_GAME_SETTINGS, IDB_GAME_HIDE,
+        IDB_LOGIN_BACKGROUND, IDB_LOGIN_MINIMIZE, IDB_LOGIN_CLOSE, IDB_HEALTH_NOTICE,
+    };
+    for (UINT id : pictures) {
+        SCOPED_TRACE(id);
+        ImagePtr small(LoadPngResource(id));
+        ImagePtr large(LoadPngResource(id + IDB_2X_OFFSET));
+        ASSERT_GT(small->GetWidth(), 0u);
+        EXPECT_EQ(2 * small->GetWidth(), large->GetWidth());
+        EXPECT_EQ(2 * small->GetHeight(), large->GetHeight());
+    }
+
+    // Per-pixel transparency around the frame survives decoding at 2x too.
+    ImagePtr picture(LoadPngResource(IDB_LOGIN_BACKGROUND_2X));
+    Pixels background(picture.get());
+    ASSERT_EQ(1970u, background.width);
+    EXPECT_EQ(0, background.alphaAt(0, 0));
+    EXPECT_EQ(0xFF, background.alphaAt(984, 600));
+}
+
 TEST_F(SkinImagesTest, ShippedSkinIsTheBackgroundBelowTheMarginWithTheLogoOnTop)
 {
     ImagePtr logoPicture(ComposeProductLogo());
