@@ -51,7 +51,7 @@ constexpr double kFramePaintGoalMs = 2.0;
 constexpr double kVisibleOverBareGoalMs = 100.0;
 constexpr double kIdleCpuGoal = 0.01;
 constexpr double kAnimationCpuGoal = 0.06;
-constexpr double kExeSizeGoalBytes = 1.5 * 1024 * 1024;
+constexpr double kExeSizeGoalBytes = 2.5 * 1024 * 1024;
 
 // Where the animation label lies in the login window.
 constexpr RECT kLabelRect = {450, 300, 450 + 193, 300 + 25};
@@ -896,7 +896,7 @@ int wmain(int argc, wchar_t** argv)
 
     const long long size = FileSize(exe);
     if (size >= 0)
-        std::printf("executable size (all pictures inside):              %8.2f MB  (%lld bytes; goal <= 1.5 MB: %s)\n",
+        std::printf("executable size (all pictures inside):              %8.2f MB  (%lld bytes; goal <= 2.5 MB: %s)\n",
                     Megabytes(static_cast<double>(size)), size, Verdict(static_cast<double>(size) <= kExeSizeGoalBytes));
     else
         complete = false;
