@@ -2,10 +2,9 @@
 // pushes themselves, not the surface the window keeps. The notice's frame on
 // the screen must be the current one after an animation step, after the
 // window was hidden and shown, and after it was minimised and restored with
-// the login page shown over it.
+// the companion shown over it.
 #include "LoginWindowTesting.h"
 #include "support/ScreenCapture.h"
-#include "support/SurfaceTesting.h"
 
 #include <vector>
 
@@ -23,16 +22,25 @@ RECT WindowRect(HWND hWnd)
 
 class LoginWindowScreenTest : public LoginWindowTest {
 protected:
-    // The window's part of the screen, wherever the page does not lie over
-    // it, is the whole render; inside the page's rectangle the page shows
-    // whatever it paints, so there only the notice is compared, and only
-    // while the page lets the notice through (the key colour).
+    // The login window as the application makes it, before its page exists:
+    // the companion then shows its key-coloured placeholder over the panel,
+    // which lets everything beneath through, as a page painting the key
+    // colour does. So the whole window can be compared, notice included.
+    void CreateWithoutPage()
+    {
+        dlg = new TestLoginDlg(ComposeLoginSkin(LoadPngResource(IDB_LOGO)));
+        app.m_pMainWnd = dlg;
+        ASSERT_TRUE(dlg->Create(IDD_LOGIN_DIALOG, nullptr));
+        ASSERT_NE(nullptr, dlg->Companion());
+    }
+
+    // The window's part of the screen is the whole render wherever that is not
+    // fully transparent. The screen catches up with a push a little after
+    // the call returns; no timer of the window runs meanwhile.
     ::testing::AssertionResult ScreenShowsTheWholeRender()
     {
         const DWORD start = ::GetTickCount();
         ::testing::AssertionResult result = Compare();
-        // The screen catches up with a push a little after the call returns;
-        // no timer of the window may run meanwhile.
         while (!result && ::GetTickCount() - start < 15000) {
             ::Sleep(100);
             result = Compare();
@@ -42,27 +50,13 @@ protected:
 
     ::testing::AssertionResult Compare()
     {
-        std::vector<DWORD> render = dlg->Renderer().ComposeWhole();
-        if (render.size() != static_cast<size_t>(kWidth) * kHeight)
-            return ::testing::AssertionFailure() << "no whole render";
-        const RECT page = RectInParent(dlg->GetLoginPageDlg()->GetDlgItem(IDC_LOGIN_PAGE));
-        const RECT notice = RectInParent(dlg->m_updateLabel.m_hWnd);
-        const bool pageShown = dlg->Companion()->IsWindowVisible() != FALSE;
-        // A fully transparent pixel is not compared: it shows what lies behind.
-        for (int y = 0; y < kHeight; ++y) {
-            for (int x = 0; x < kWidth; ++x) {
-                const POINT pt{x, y};
-                if (pageShown && ::PtInRect(&page, pt) && !::PtInRect(&notice, pt))
-                    render[static_cast<size_t>(y) * kWidth + x] = 0;
-            }
-        }
-        return ScreenMatchesRender(WindowRect(dlg->m_hWnd), render, kWidth, kHeight);
+        return ScreenMatchesRender(WindowRect(dlg->m_hWnd), dlg->Renderer().ComposeWhole(), kWidth, kHeight);
     }
 };
 
 TEST_F(LoginWindowScreenTest, TheScreenShowsTheCurrentFrameAfterAStepAHideAndShowAndARestore)
 {
-    CreateLoginWindow();
+    CreateWithoutPage();
     dlg->ShowWindow(SW_SHOWNOACTIVATE);
     PumpPending();
     ASSERT_TRUE(ScreenShowsTheWholeRender()) << "first shown";
