@@ -2,6 +2,7 @@
 
 #include "product/UiTexts.h"
 #include "product/UserMessages.h"
+#include "web/WebAddress.h"
 
 #include <climits>
 #include <memory>
@@ -36,6 +37,12 @@ void CLoginHtmlCtrl::OnBeforeNavigate2(LPCWSTR lpszURL, DWORD nFlags, LPCWSTR lp
         if (address.find(g_strHandOverMarker) != std::wstring::npos) {
             if (pbCancel)
                 *pbCancel = TRUE;
+            // The game window opens what it is handed on the client's own
+            // authority, and any frame of the portal page can carry the
+            // marker: only a web address is handed over, anything else
+            // (file:, res:, mk:, javascript:) opens nowhere.
+            if (!IsWebAddress(address))
+                return;
             // A null window would post to this thread's queue instead, where
             // nobody takes the string; that counts as a failed post too.
             auto payload = std::make_unique<std::wstring>(std::move(address));
