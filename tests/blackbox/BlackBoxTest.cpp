@@ -655,6 +655,41 @@ private:
     bool m_bOk = true;
 };
 
+// Under Wine, a program that crashes ends without a dialog that would wait
+// for a click; undone at the end. A planted library that stands in for only
+// part of a system library makes a program that loads it crash once it calls
+// the rest.
+class NoCrashDialog {
+public:
+    NoCrashDialog()
+    {
+        if (!RunningOnWine())
+            return;
+        DWORD size = sizeof(m_previous);
+        m_bHadPrevious = ::RegGetValueW(HKEY_CURRENT_USER, kKey, kValue, RRF_RT_REG_DWORD, nullptr, &m_previous,
+                                        &size) == ERROR_SUCCESS;
+        const DWORD off = 0;
+        ::RegSetKeyValueW(HKEY_CURRENT_USER, kKey, kValue, REG_DWORD, &off, sizeof(off));
+    }
+    ~NoCrashDialog()
+    {
+        if (!RunningOnWine())
+            return;
+        if (m_bHadPrevious)
+            ::RegSetKeyValueW(HKEY_CURRENT_USER, kKey, kValue, REG_DWORD, &m_previous, sizeof(m_previous));
+        else
+            ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kKey, kValue);
+    }
+    NoCrashDialog(const NoCrashDialog&) = delete;
+    NoCrashDialog& operator=(const NoCrashDialog&) = delete;
+
+private:
+    static constexpr const wchar_t* kKey = L"Software\\Wine\\WineDbg";
+    static constexpr const wchar_t* kValue = L"ShowCrashDialog";
+    DWORD m_previous = 0;
+    bool m_bHadPrevious = false;
+};
+
 std::vector<std::wstring> ModulesOf(HANDLE process)
 {
     std::vector<HMODULE> modules(1024);
@@ -724,6 +759,7 @@ TEST(BlackBoxPlantedLibraryTest, LibrariesBesideTheProgramAreNeverLoaded)
 
     const NativeLibrariesFirst nativeFirst({L"Qelmarch.exe", L"planted_canary.exe"});
     ASSERT_TRUE(nativeFirst.ok());
+    const NoCrashDialog noCrashDialog;
 
     // The plant works here: a program that imports both loads them.
     {
@@ -746,6 +782,7 @@ TEST(BlackBoxPlantedLibraryTest, LibrariesBesideTheProgramAreNeverLoaded)
     ASSERT_TRUE(client.Start(exe, folder));
     HWND login = client.WaitForLoginWindow();
     ASSERT_NE(nullptr, login) << "no visible login window";
+    ASSERT_EQ("", ReadFile(record)) << "a planted library was loaded at start-up";
 
     // The login address carries the marker: the game window opens on it.
     HWND game = nullptr;
@@ -775,7 +812,7 @@ TEST(BlackBoxPlantedLibraryTest, LibrariesBesideTheProgramAreNeverLoaded)
     ClickAt(POINT{(rcMenu.left + rcMenu.right) / 2, rcMenu.top + (rcMenu.bottom - rcMenu.top) * 3 / 4});
     EXPECT_TRUE(WaitFor([&] { return !InUrlCache(cached); }, 20000)) << "the cache was not cleaned";
 
-    EXPECT_EQ("", ReadFile(record)) << "a planted library was loaded";
+    EXPECT_EQ("", ReadFile(record)) << "a planted library was loaded after start-up";
     const std::vector<std::wstring> modules = ModulesOf(client.Process());
     EXPECT_GT(modules.size(), 5u);
     for (const std::wstring& module : modules) {
