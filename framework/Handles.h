@@ -2,6 +2,8 @@
 // exactly one owner and goes away on every path out of a scope.
 #pragma once
 
+#include "framework/LibrarySearch.h"
+
 #include <windows.h>
 #include <unknwn.h>
 
@@ -89,10 +91,10 @@ private:
     HGDIOBJ m_hPrevious;
 };
 
-// A module loaded with LoadLibraryW, freed.
+// A system library loaded from System32, freed.
 class ScopedModule {
 public:
-    explicit ScopedModule(const wchar_t* name) : m_hModule(::LoadLibraryW(name)) {}
+    explicit ScopedModule(const wchar_t* name) : m_hModule(LoadSystemLibrary(name)) {}
     ~ScopedModule()
     {
         if (m_hModule)

@@ -1,5 +1,7 @@
 #include "framework/WinApp.h"
 
+#include "framework/LibrarySearch.h"
+
 namespace {
 
 CWinApp* g_pApp = nullptr;
@@ -86,6 +88,7 @@ BOOL AfxControlContainerEnabled()
 
 int AfxWinMain(HINSTANCE)
 {
+    RestrictLibrarySearchToSystem();
     CWinApp* pApp = AfxGetApp();
     if (!pApp)
         return -1;

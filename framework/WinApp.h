@@ -45,5 +45,6 @@ HINSTANCE AfxGetResourceHandle();
 void AfxEnableControlContainer();
 // True once OLE has started for the application.
 BOOL AfxControlContainerEnabled();
-// The framework's entry: InitInstance, then the message loop.
+// The framework's entry: first of all the library search is restricted to
+// System32, then InitInstance, then the message loop.
 int AfxWinMain(HINSTANCE hInstance);

@@ -2,6 +2,7 @@
 
 #include "product/UiTexts.h"
 #include "product/UserMessages.h"
+#include "web/WebAddress.h"
 
 #include <climits>
 #include <string>
@@ -35,7 +36,12 @@ void CLoginHtmlCtrl::OnBeforeNavigate2(LPCWSTR lpszURL, DWORD nFlags, LPCWSTR lp
         if (address.find(g_strHandOverMarker) != std::wstring::npos) {
             if (pbCancel)
                 *pbCancel = TRUE;
-            PostText(m_hReportWnd, WM_GAME_HANDOVER, address);
+            // The game window opens what it is handed on the client's own
+            // authority, and any frame of the portal page can carry the
+            // marker: only a web address is handed over, anything else
+            // (file:, res:, mk:, javascript:) opens nowhere.
+            if (IsWebAddress(address))
+                PostText(m_hReportWnd, WM_GAME_HANDOVER, address);
             return;
         }
     }

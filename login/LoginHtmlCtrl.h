@@ -11,8 +11,9 @@ public:
     void SetReportWindow(HWND hWnd) { m_hReportWnd = hWnd; }
 
     // A navigation of the page or of any frame whose address, lower-cased,
-    // contains the hand-over marker is cancelled and posted to the report
-    // window as WM_GAME_HANDOVER with that lower-cased address.
+    // contains the hand-over marker is cancelled; when that lower-cased
+    // address is a web address, it is posted to the report window as
+    // WM_GAME_HANDOVER.
     void OnBeforeNavigate2(LPCWSTR lpszURL, DWORD nFlags, LPCWSTR lpszTargetFrameName,
                            const std::vector<BYTE>& baPostedData, LPCWSTR lpszHeaders, BOOL* pbCancel) override;
     void OnDocumentComplete(LPCWSTR lpszURL) override;

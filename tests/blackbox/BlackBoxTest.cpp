@@ -7,9 +7,13 @@
 
 #include <windows.h>
 #include <objidl.h>
+#include <psapi.h>
 #include <shlobj.h>
+#include <wininet.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <thread>
@@ -231,14 +235,17 @@ public:
         ::CloseHandle(m_info.hThread);
     }
 
-    bool Start(const std::wstring& exe = ClientPath())
+    // With the given folder as its current one.
+    bool Start(const std::wstring& exe = ClientPath(), const std::wstring& folder = TestFolder())
     {
         std::wstring commandLine = L"\"" + exe + L"\"";
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
-        return ::CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                                TestFolder().c_str(), &startup, &m_info) != FALSE;
+        return ::CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                                &startup, &m_info) != FALSE;
     }
+
+    HANDLE Process() const { return m_info.hProcess; }
 
     DWORD Id() const { return m_info.dwProcessId; }
 
@@ -550,6 +557,268 @@ TEST(BlackBoxBrokenPicturesTest, WithPicturesThatDoNotDecodeOrAreMissingTheProgr
         ASSERT_TRUE(::PostMessageW(login, WM_COMMAND, IDC_CLOSE, 0));
         EXPECT_EQ(0u, client.WaitForExit(15000));
         EXPECT_TRUE(CtrlOneIsFree());
+    }
+}
+
+// The known libraries of current Windows that the program may import: the
+// system maps them from System32 whatever folder the program lies in.
+const wchar_t* const kKnownLibraries[] = {L"advapi32.dll", L"gdi32.dll", L"gdiplus.dll", L"kernel32.dll",
+                                          L"msvcrt.dll",   L"ole32.dll", L"oleaut32.dll", L"shell32.dll",
+                                          L"shlwapi.dll",  L"user32.dll"};
+// What the test plants beside the program: WinINet, which the program uses,
+// and COMCTL32, which it imports (its manifest redirects it to the system's
+// side-by-side copy).
+const wchar_t* const kPlantedLibraries[] = {L"wininet.dll", L"comctl32.dll"};
+
+bool IsOneOf(const std::wstring& name, const wchar_t* const* first, const wchar_t* const* last)
+{
+    return std::any_of(first, last, [&](const wchar_t* known) { return ::lstrcmpiW(known, name.c_str()) == 0; });
+}
+
+// The libraries a program imports, lower-cased, read from its file.
+std::vector<std::wstring> ImportedLibraries(const std::wstring& path)
+{
+    std::vector<std::wstring> names;
+    const std::string image = ReadFile(path);
+    const auto at = [&](size_t offset, size_t size) -> const char* {
+        return offset <= image.size() && size <= image.size() - offset ? image.data() + offset : nullptr;
+    };
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(at(0, sizeof(IMAGE_DOS_HEADER)));
+    if (!dos || dos->e_magic != IMAGE_DOS_SIGNATURE)
+        return names;
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS64*>(at(dos->e_lfanew, sizeof(IMAGE_NT_HEADERS64)));
+    if (!nt || nt->Signature != IMAGE_NT_SIGNATURE || nt->OptionalHeader.Magic != IMAGE_NT_OPTIONAL_HDR64_MAGIC)
+        return names;
+    const WORD count = nt->FileHeader.NumberOfSections;
+    const auto* sections = reinterpret_cast<const IMAGE_SECTION_HEADER*>(
+        at(dos->e_lfanew + offsetof(IMAGE_NT_HEADERS64, OptionalHeader) + nt->FileHeader.SizeOfOptionalHeader,
+           count * sizeof(IMAGE_SECTION_HEADER)));
+    if (!sections)
+        return names;
+    const auto fileOffset = [&](DWORD rva) -> size_t {
+        for (WORD i = 0; i < count; ++i) {
+            const IMAGE_SECTION_HEADER& section = sections[i];
+            if (rva >= section.VirtualAddress &&
+                rva - section.VirtualAddress < std::max(section.Misc.VirtualSize, section.SizeOfRawData))
+                return rva - section.VirtualAddress + section.PointerToRawData;
+        }
+        return image.size();
+    };
+    const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    for (size_t offset = fileOffset(imports.VirtualAddress);; offset += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
+        const auto* entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(at(offset, sizeof(IMAGE_IMPORT_DESCRIPTOR)));
+        if (!entry || entry->Name == 0)
+            break;
+        std::wstring name;
+        for (size_t i = fileOffset(entry->Name); i < image.size() && image[i]; ++i)
+            name += static_cast<wchar_t>(::towlower(static_cast<unsigned char>(image[i])));
+        names.push_back(name);
+    }
+    return names;
+}
+
+// Under Wine, for the programs of the given file names, the native copies of
+// the planted libraries come first, as every library's does on Windows;
+// undone at the end. (Wine takes its load order from the registry or its
+// own environment, not from the environment a process is started with.)
+class NativeLibrariesFirst {
+public:
+    explicit NativeLibrariesFirst(std::vector<std::wstring> programs) : m_programs(std::move(programs))
+    {
+        if (!RunningOnWine())
+            return;
+        const wchar_t order[] = L"native,builtin";
+        for (const std::wstring& program : m_programs)
+            for (const wchar_t* planted : kPlantedLibraries)
+                m_bOk = m_bOk && ::RegSetKeyValueW(HKEY_CURRENT_USER, KeyOf(program).c_str(), NameOf(planted).c_str(),
+                                                   REG_SZ, order, sizeof(order)) == ERROR_SUCCESS;
+    }
+    ~NativeLibrariesFirst()
+    {
+        if (!RunningOnWine())
+            return;
+        for (const std::wstring& program : m_programs)
+            ::RegDeleteTreeW(HKEY_CURRENT_USER, (L"Software\\Wine\\AppDefaults\\" + program).c_str());
+    }
+    NativeLibrariesFirst(const NativeLibrariesFirst&) = delete;
+    NativeLibrariesFirst& operator=(const NativeLibrariesFirst&) = delete;
+    bool ok() const { return m_bOk; }
+
+private:
+    static std::wstring KeyOf(const std::wstring& program)
+    {
+        return L"Software\\Wine\\AppDefaults\\" + program + L"\\DllOverrides";
+    }
+    static std::wstring NameOf(const std::wstring& library) { return library.substr(0, library.find(L'.')); }
+
+    std::vector<std::wstring> m_programs;
+    bool m_bOk = true;
+};
+
+// Under Wine, a program that crashes ends without a dialog that would wait
+// for a click; undone at the end. A planted library that stands in for only
+// part of a system library makes a program that loads it crash once it calls
+// the rest.
+class NoCrashDialog {
+public:
+    NoCrashDialog()
+    {
+        if (!RunningOnWine())
+            return;
+        DWORD size = sizeof(m_previous);
+        m_bHadPrevious = ::RegGetValueW(HKEY_CURRENT_USER, kKey, kValue, RRF_RT_REG_DWORD, nullptr, &m_previous,
+                                        &size) == ERROR_SUCCESS;
+        const DWORD off = 0;
+        ::RegSetKeyValueW(HKEY_CURRENT_USER, kKey, kValue, REG_DWORD, &off, sizeof(off));
+    }
+    ~NoCrashDialog()
+    {
+        if (!RunningOnWine())
+            return;
+        if (m_bHadPrevious)
+            ::RegSetKeyValueW(HKEY_CURRENT_USER, kKey, kValue, REG_DWORD, &m_previous, sizeof(m_previous));
+        else
+            ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kKey, kValue);
+    }
+    NoCrashDialog(const NoCrashDialog&) = delete;
+    NoCrashDialog& operator=(const NoCrashDialog&) = delete;
+
+private:
+    static constexpr const wchar_t* kKey = L"Software\\Wine\\WineDbg";
+    static constexpr const wchar_t* kValue = L"ShowCrashDialog";
+    DWORD m_previous = 0;
+    bool m_bHadPrevious = false;
+};
+
+std::vector<std::wstring> ModulesOf(HANDLE process)
+{
+    std::vector<HMODULE> modules(1024);
+    DWORD needed = 0;
+    if (!::EnumProcessModulesEx(process, modules.data(), static_cast<DWORD>(modules.size() * sizeof(HMODULE)),
+                                &needed, LIST_MODULES_ALL))
+        return {};
+    modules.resize(std::min(modules.size(), needed / sizeof(HMODULE)));
+    std::vector<std::wstring> paths;
+    for (HMODULE module : modules) {
+        wchar_t path[MAX_PATH] = {};
+        if (::GetModuleFileNameExW(process, module, path, MAX_PATH))
+            paths.push_back(path);
+    }
+    return paths;
+}
+
+std::wstring FolderOf(const std::wstring& path) { return path.substr(0, path.find_last_of(L'\\')); }
+
+bool SeedUrlCacheEntry(const std::wstring& url)
+{
+    wchar_t file[MAX_PATH] = {};
+    if (!::CreateUrlCacheEntryW(url.c_str(), 0, L"htm", file, 0))
+        return false;
+    HANDLE hFile = ::CreateFileW(file, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    ::WriteFile(hFile, "cached", 6, &written, nullptr);
+    ::CloseHandle(hFile);
+    const FILETIME never{};
+    return ::CommitUrlCacheEntryW(url.c_str(), file, never, never, NORMAL_CACHE_ENTRY, nullptr, 0, nullptr,
+                                  nullptr) != FALSE;
+}
+
+bool InUrlCache(const std::wstring& url)
+{
+    DWORD size = 0;
+    ::GetUrlCacheEntryInfoW(url.c_str(), nullptr, &size);
+    return ::GetLastError() == ERROR_INSUFFICIENT_BUFFER;
+}
+
+// The program in a players' downloads folder that also holds libraries
+// named like system libraries (a drive-by download leaves them there): it
+// starts, hands over to the game window and cleans the cache without
+// loading any of them.
+TEST(BlackBoxPlantedLibraryTest, LibrariesBesideTheProgramAreNeverLoaded)
+{
+    ASSERT_TRUE(CtrlOneIsFree());
+    const std::wstring planted = TestFolder() + L"\\planted-libraries";
+    const std::wstring folder = TestFolder() + L"\\downloads";
+    const std::wstring exe = folder + L"\\Qelmarch.exe";
+    const std::wstring record = folder + L"\\planted-libraries.log";
+    ::CreateDirectoryW(folder.c_str(), nullptr);
+    ::DeleteFileW(record.c_str());
+    ASSERT_TRUE(::CopyFileW((TestFolder() + L"\\handover\\Qelmarch.exe").c_str(), exe.c_str(), FALSE));
+    for (const std::wstring name : {L"wininet.dll", L"comctl32.dll", L"planted_canary.exe"})
+        ASSERT_TRUE(::CopyFileW((planted + L"\\" + name).c_str(), (folder + L"\\" + name).c_str(), FALSE)) << name;
+
+    // Every library the program imports is a known one or planted here.
+    const std::vector<std::wstring> imports = ImportedLibraries(exe);
+    ASSERT_FALSE(imports.empty());
+    for (const std::wstring& name : imports)
+        EXPECT_TRUE(IsOneOf(name, std::begin(kKnownLibraries), std::end(kKnownLibraries)) ||
+                    IsOneOf(name, std::begin(kPlantedLibraries), std::end(kPlantedLibraries)))
+            << name << " is imported, neither known to the system nor planted by this test";
+
+    const NativeLibrariesFirst nativeFirst({L"Qelmarch.exe", L"planted_canary.exe"});
+    ASSERT_TRUE(nativeFirst.ok());
+    const NoCrashDialog noCrashDialog;
+
+    // The plant works here: a program that imports both loads them.
+    {
+        Client canary;
+        ASSERT_TRUE(canary.Start(folder + L"\\planted_canary.exe", folder));
+        EXPECT_EQ(0u, canary.WaitForExit(30000));
+        const std::string loaded = ReadFile(record);
+        for (const char* name : {"wininet.dll\n", "comctl32.dll\n"})
+            EXPECT_NE(std::string::npos, loaded.find(name))
+                << name << " is not loaded from beside a program even where nothing stops it";
+        ASSERT_TRUE(::DeleteFileW(record.c_str()));
+    }
+
+    const std::wstring cached = L"http://127.0.0.1/planted-library-test/page.html";
+    ASSERT_TRUE(SeedUrlCacheEntry(cached));
+    ASSERT_TRUE(InUrlCache(cached));
+
+    const LogFile portal{TestFolder() + L"\\portal.log"};
+    Client client;
+    ASSERT_TRUE(client.Start(exe, folder));
+    HWND login = client.WaitForLoginWindow();
+    ASSERT_NE(nullptr, login) << "no visible login window";
+    ASSERT_EQ("", ReadFile(record)) << "a planted library was loaded at start-up";
+
+    // The login address carries the marker: the game window opens on it.
+    HWND game = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (HWND hWnd : client.DialogsOwnedBy(login))
+                if (::IsWindowVisible(hWnd) && !::IsWindowVisible(login))
+                    game = hWnd;
+            return game != nullptr;
+        },
+        30000))
+        << "no hand-over";
+    EXPECT_TRUE(WaitFor([&] { return portal.Has("GET /opclient=1/micro/?v=1&appid=5 "); }, 30000))
+        << "the game window did not request the handed-over address";
+
+    // The settings button: 29 pixels wide, its right edge 110 pixels from the
+    // window's, 4 pixels from the top; the lower of its menu's two items
+    // cleans the cache.
+    RECT rcGame{};
+    ::GetClientRect(game, &rcGame);
+    POINT settings{rcGame.right - 110 - 14, 4 + 9};
+    ::ClientToScreen(game, &settings);
+    ClickAt(settings);
+    HWND menu = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (menu = client.VisibleMenu()) != nullptr; }, 10000)) << "no settings menu";
+    const RECT rcMenu = WindowRect(menu);
+    ClickAt(POINT{(rcMenu.left + rcMenu.right) / 2, rcMenu.top + (rcMenu.bottom - rcMenu.top) * 3 / 4});
+    EXPECT_TRUE(WaitFor([&] { return !InUrlCache(cached); }, 20000)) << "the cache was not cleaned";
+
+    EXPECT_EQ("", ReadFile(record)) << "a planted library was loaded after start-up";
+    const std::vector<std::wstring> modules = ModulesOf(client.Process());
+    EXPECT_GT(modules.size(), 5u);
+    for (const std::wstring& module : modules) {
+        if (::lstrcmpiW(module.c_str(), exe.c_str()) == 0)
+            continue;
+        EXPECT_NE(0, ::lstrcmpiW(FolderOf(module).c_str(), folder.c_str())) << module << " was loaded";
     }
 }
 

@@ -74,7 +74,7 @@ TEST_F(LoginHtmlCtrlTest, WhichAddressesAreIntercepted)
         {L"OPCLIENT=1", false, L""},
         {L"opclient=", false, L""},
         {L"", false, L""},
-        {L"xopclient=1", true, L"xopclient=1"},
+        {L"http://g.example/?xopclient=1", true, L"http://g.example/?xopclient=1"},
         {L"http://g.example/s?opclient=12", true, L"http://g.example/s?opclient=12"},
         {L"http://g.example/s?opclient=2&x=opclient", false, L""},
         {L"http://G.Example/Play#OpClient=1", true, L"http://g.example/play#opclient=1"},
@@ -93,6 +93,69 @@ TEST_F(LoginHtmlCtrlTest, WhichAddressesAreIntercepted)
         else
             EXPECT_TRUE(mainWindow.handovers.empty());
     }
+}
+
+// The game window opens what it is handed on the client's own authority, and
+// any frame of the portal page may carry the marker: only web addresses are
+// handed over. Delivered from a frame, as the browser delivers them.
+TEST_F(LoginHtmlCtrlTest, OnlyWebAddressesAreHandedOver)
+{
+    ComPtr<IDispatch> pFrame;
+    ASSERT_HRESULT_SUCCEEDED(::CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
+                                                reinterpret_cast<void**>(pFrame.put())));
+    struct Case {
+        std::wstring address;
+        std::wstring handedOver;  // empty: cancelled, and nothing opened
+    };
+    const Case cases[] = {
+        {L"http://game.example/play?opclient=1", L"http://game.example/play?opclient=1"},
+        {L"https://game.example:8443/play?opclient=1", L"https://game.example:8443/play?opclient=1"},
+        {L"HTTP://Game.Example/Play?OPClient=1", L"http://game.example/play?opclient=1"},
+        {L"HtTpS://game.example/?opclient=1", L"https://game.example/?opclient=1"},
+        {L"http://player:secret@game.example/?opclient=1", L"http://player:secret@game.example/?opclient=1"},
+        // The browser reads these backslashes as slashes: a web address still.
+        {L"http:\\\\game.example\\play?opclient=1", L"http:\\\\game.example\\play?opclient=1"},
+        {L"  http://game.example/play?opclient=1", L""},
+        {L"\thttp://game.example/play?opclient=1", L""},
+        {L"file://server/share/page.html?opclient=1", L""},
+        {L"file:///C:/Users/Public/page.html?opclient=1", L""},
+        {L"\\\\server\\share\\page.html?opclient=1", L""},
+        {L"C:\\Users\\Public\\page.html?opclient=1", L""},
+        {L"res://ieframe.dll/navcancl.htm?opclient=1", L""},
+        {L"mk:@MSITStore:C:\\Windows\\Help\\help.chm::/page.htm?opclient=1", L""},
+        {L"javascript:location.href='http://game.example/?opclient=1'", L""},
+        {L"about:blank?opclient=1", L""},
+        {L"ftp://game.example/?opclient=1", L""},
+        {L"game.example/play?opclient=1", L""},
+        {L"//game.example/play?opclient=1", L""},
+        {L"http:///play?opclient=1", L""},
+        {L"http:game.example/play?opclient=1", L""},
+    };
+    const auto threadWindows = [] {
+        int count = 0;
+        ::EnumThreadWindows(
+            ::GetCurrentThreadId(), [](HWND, LPARAM lParam) -> BOOL { return ++*reinterpret_cast<int*>(lParam), TRUE; },
+            reinterpret_cast<LPARAM>(&count));
+        return count;
+    };
+    const int windowsBefore = threadWindows();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        mainWindow.handovers.clear();
+        BeforeNavigateArgs args;
+        args.pDisp = pFrame.get();
+        args.targetFrame = L"adFrame";
+        args.url = c.address;
+        VARIANT_BOOL cancel = VARIANT_FALSE;
+        ASSERT_HRESULT_SUCCEEDED(FireBeforeNavigate2(page.GetEventSinkForTesting(), args, &cancel));
+        EXPECT_EQ(cancel, VARIANT_TRUE) << "the page or frame went on to the address itself";
+        PumpPending();
+        if (c.handedOver.empty())
+            EXPECT_TRUE(mainWindow.handovers.empty());
+        else
+            EXPECT_EQ(mainWindow.handovers, std::vector<std::wstring>{c.handedOver});
+    }
+    EXPECT_EQ(threadWindows(), windowsBefore) << "a window was opened";
 }
 
 TEST_F(LoginHtmlCtrlTest, HugeAndOddAddressesAreHandledWhole)
