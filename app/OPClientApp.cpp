@@ -2,6 +2,7 @@
 
 #include "app/BrowserEmulation.h"
 #include "app/DesktopShortcut.h"
+#include "framework/Dpi.h"
 #include "product/SkinImages.h"
 #include "product/UiTexts.h"
 #include "login/OPLoginDlg.h"
@@ -14,6 +15,10 @@ COPClientApp::~COPClientApp() = default;
 
 BOOL COPClientApp::InitInstance()
 {
+    // Before the first window: a window keeps the awareness it was made
+    // with. The manifest asks for the same; this covers a system that did
+    // not read it.
+    MakeProcessPerMonitorAware(DpiAwarenessCalls::FromSystem());
     CWinApp::InitInstance();
     AfxEnableControlContainer();
     InitProductSettings();

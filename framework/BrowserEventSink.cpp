@@ -208,6 +208,8 @@ HRESULT CBrowserEventSink::DocumentComplete(const DISPPARAMS& params)
         return DISP_E_BADPARAMCOUNT;
     const std::wstring url = TextOf(params.rgvarg[0]);
     if (m_pView)
+        m_pView->ApplyPageZoom();
+    if (m_pView)
         m_pView->OnDocumentComplete(url.c_str());
     return S_OK;
 }

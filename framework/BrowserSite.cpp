@@ -160,7 +160,10 @@ HRESULT STDMETHODCALLTYPE CBrowserSite::GetHostInfo(DOCHOSTUIINFO* pInfo)
     if (!m_pView)
         return S_OK;
     try {
-        return m_pView->OnGetHostInfo(pInfo);
+        const HRESULT hr = m_pView->OnGetHostInfo(pInfo);
+        if (pInfo && m_pView->PageZoomPercent() != 100)
+            pInfo->dwFlags |= DOCHOSTUIFLAG_DPI_AWARE;
+        return hr;
     } catch (...) {
         TraceCaughtException(L"GetHostInfo handler");
         return E_FAIL;

@@ -2,6 +2,7 @@
 
 #include "framework/BrowserEventSink.h"
 #include "framework/BrowserSite.h"
+#include "framework/Dpi.h"
 #include "framework/OleSession.h"
 
 #include <cstring>
@@ -203,6 +204,26 @@ void CHtmlView::OnDocumentComplete(LPCWSTR) {}
 void CHtmlView::OnTitleChange(LPCWSTR) {}
 
 HRESULT CHtmlView::OnGetHostInfo(DOCHOSTUIINFO*) { return S_OK; }
+
+int CHtmlView::PageZoomPercent() const
+{
+    return ::MulDiv(100, static_cast<int>(GetDpiForWindowOr96(m_hWnd)), static_cast<int>(kDefaultDpi));
+}
+
+void CHtmlView::ApplyPageZoom()
+{
+    const int zoom = PageZoomPercent();
+    if (!m_pBrowser || zoom == 100)
+        return;
+    // The engine takes a zoom only when it differs from the one it believes
+    // it has; a step beside it first makes sure the wanted one is a change.
+    for (const int step : {zoom + 1, zoom}) {
+        OwnedVariant percent;
+        V_VT(&percent.value) = VT_I4;
+        V_I4(&percent.value) = step;
+        m_pBrowser->ExecWB(OLECMDID_OPTICAL_ZOOM, OLECMDEXECOPT_DONTPROMPTUSER, &percent.value, nullptr);
+    }
+}
 
 HRESULT CHtmlView::OnShowContextMenu(DWORD, POINT*, IUnknown*, IDispatch*) { return S_FALSE; }
 

@@ -46,6 +46,14 @@ public:
     virtual HRESULT OnGetHostInfo(DOCHOSTUIINFO* pInfo);
     virtual HRESULT OnShowContextMenu(DWORD dwID, POINT* ppt, IUnknown* pcmdtReserved, IDispatch* pdispReserved);
 
+    // The display scale of the view's window, as the page's zoom in percent
+    // (100 at 96 DPI). At another scale the host tells the engine it is
+    // DPI aware, and every page is zoomed to it, so the page lays out in CSS
+    // pixels and draws crisp; at 100 the engine is left as it is.
+    int PageZoomPercent() const;
+    // Zooms the page to PageZoomPercent, after each navigation.
+    void ApplyPageZoom();
+
     // Offers keyboard messages to the page first, so Tab, Enter, Backspace
     // and the clipboard keys work inside it.
     BOOL PreTranslateMessage(MSG* pMsg) override;

@@ -1,5 +1,6 @@
 #include "game/GameDlg.h"
 
+#include "framework/Dpi.h"
 #include "framework/Handles.h"
 #include "framework/Menu.h"
 #include "framework/WinApp.h"
@@ -56,6 +57,11 @@ BOOL CGameDlg::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
     SetWindowText(m_strTitle);
+    const UINT dpi = GetDpiForWindowOr96(m_hWnd);
+    if (dpi != kDefaultDpi && m_scaledIcons.Load(AfxGetResourceHandle(), IDR_MAINFRAME, dpi)) {
+        SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_scaledIcons.Big()));
+        SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_scaledIcons.Small()));
+    }
     m_browser.CreateFromPlaceholder(IDC_GAME_PAGE, this);
     if (m_toolTip.Create(this)) {
         m_toolTip.Activate(TRUE);

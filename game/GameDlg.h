@@ -4,6 +4,7 @@
 
 #include "framework/DialogEx.h"
 #include "framework/ToolTipCtrl.h"
+#include "framework/WindowIcons.h"
 #include "game/FramePainter.h"
 #include "game/GameHtmlCtrl.h"
 #include "product/GameWindow.h"
@@ -77,6 +78,9 @@ protected:
     CFramePainter m_painter;
     std::wstring m_strTitle;
     CToolTipCtrl m_toolTip;
+    // The caption's and taskbar's icons, given to the window at a DPI other
+    // than 96 only.
+    CWindowIcons m_scaledIcons;
 
 private:
     void RelayToolTip(MSG* pMsg);

@@ -4,6 +4,7 @@
 #include "product/UiTexts.h"
 #include "product/UserMessages.h"
 #include "framework/DataExchange.h"
+#include "framework/Dpi.h"
 #include "framework/Menu.h"
 #include "login/OPStdDlg.h"
 #include "resource.h"
@@ -126,8 +127,15 @@ void COPLoginDlg::OnInitControls()
 BOOL COPLoginDlg::OnInitDialog()
 {
     CTranslucentDialog::OnInitDialog();
-    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
-    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    HICON hBigIcon = m_hIcon;
+    HICON hSmallIcon = m_hIcon;
+    const UINT dpi = GetDpiForWindowOr96(m_hWnd);
+    if (dpi != kDefaultDpi && m_scaledIcons.Load(::GetModuleHandleW(nullptr), IDR_MAINFRAME, dpi)) {
+        hBigIcon = m_scaledIcons.Big();
+        hSmallIcon = m_scaledIcons.Small();
+    }
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(hBigIcon));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hSmallIcon));
 
     if (m_pStandardDlg) {
         if (HWND hPage = m_pStandardDlg->GetDlgItem(IDC_LOGIN_PAGE))
@@ -143,7 +151,7 @@ BOOL COPLoginDlg::OnInitDialog()
     m_nid.uID = kTrayIconId;
     m_nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     m_nid.uCallbackMessage = WM_TRAY_NOTIFY;
-    m_nid.hIcon = m_hIcon;
+    m_nid.hIcon = hSmallIcon;
     ::lstrcpynW(m_nid.szTip, g_strTrayTip.c_str(), ARRAYSIZE(m_nid.szTip));
     AddTrayIcon();
     return TRUE;

@@ -4,6 +4,7 @@
 // icon, and hands the player over to the game window after log-in.
 #pragma once
 
+#include "framework/WindowIcons.h"
 #include "product/GameWindow.h"
 #include "product/TrayTipOwner.h"
 #include "translucent/TranslucentButton.h"
@@ -79,6 +80,9 @@ public:
     // The newest game window; it is known before its window is created.
     CWnd* m_pGameDlg;
     HICON m_hIcon;
+    // The window's and the tray's icons at a DPI other than 96; empty at 96,
+    // where m_hIcon serves them all.
+    CWindowIcons m_scaledIcons;
     UINT m_nFrame;
     std::vector<std::unique_ptr<Gdiplus::Bitmap>> m_frames;
     BOOL m_bLoggedIn;

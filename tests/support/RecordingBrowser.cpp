@@ -62,6 +62,16 @@ HRESULT RecordingBrowser::Refresh2(VARIANT* Level)
     return m_pInner->Refresh2(Level);
 }
 
+HRESULT RecordingBrowser::ExecWB(OLECMDID cmdID, OLECMDEXECOPT cmdexecopt, VARIANT* pvaIn, VARIANT* pvaOut)
+{
+    VARIANT number;
+    ::VariantInit(&number);
+    const bool known = pvaIn && SUCCEEDED(::VariantChangeType(&number, pvaIn, 0, VT_I4));
+    commands.push_back(Command{cmdID, cmdexecopt, known ? V_I4(&number) : -1, pvaOut != nullptr});
+    ::VariantClear(&number);
+    return m_pInner->ExecWB(cmdID, cmdexecopt, pvaIn, pvaOut);
+}
+
 HRESULT RecordingBrowser::TranslateAccelerator(LPMSG lpmsg)
 {
     if (lpmsg)
@@ -130,8 +140,6 @@ FORWARD(put_FullScreen, (VARIANT_BOOL bFullScreen), (bFullScreen))
 FORWARD(Navigate2, (VARIANT* URL, VARIANT* Flags, VARIANT* TargetFrameName, VARIANT* PostData, VARIANT* Headers),
         (URL, Flags, TargetFrameName, PostData, Headers))
 FORWARD(QueryStatusWB, (OLECMDID cmdID, OLECMDF* pcmdf), (cmdID, pcmdf))
-FORWARD(ExecWB, (OLECMDID cmdID, OLECMDEXECOPT cmdexecopt, VARIANT* pvaIn, VARIANT* pvaOut),
-        (cmdID, cmdexecopt, pvaIn, pvaOut))
 FORWARD(ShowBrowserBar, (VARIANT* pvaClsid, VARIANT* pvarShow, VARIANT* pvarSize), (pvaClsid, pvarShow, pvarSize))
 FORWARD(get_ReadyState, (READYSTATE* plReadyState), (plReadyState))
 FORWARD(get_Offline, (VARIANT_BOOL* pbOffline), (pbOffline))

@@ -1,8 +1,9 @@
 // Stands in front of a view's browser: every call goes on to the real
-// browser, and the refresh levels and the keys offered for translation are
-// recorded on the way. The platform's engine here loads no document, so a
-// refresh or a key reaches no page the test could look at; this is the
-// nearest place where what the client asks of the browser can be seen.
+// browser, and the refresh levels, the commands and the keys offered for
+// translation are recorded on the way. The platform's engine here loads no
+// document, so a refresh, a zoom or a key reaches no page the test could look
+// at; this is the nearest place where what the client asks of the browser
+// can be seen.
 #pragma once
 
 #include "framework/Handles.h"
@@ -25,6 +26,15 @@ public:
     std::vector<int> refreshLevels;
     // Every message offered to TranslateAccelerator, in order.
     std::vector<MSG> offeredKeys;
+    // Every ExecWB command, with its input as a number (-1 when it had none
+    // or it was not one).
+    struct Command {
+        OLECMDID id;
+        OLECMDEXECOPT option;
+        LONG input;
+        bool hasOutput;
+    };
+    std::vector<Command> commands;
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;

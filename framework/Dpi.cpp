@@ -1,0 +1,112 @@
+#include "framework/Dpi.h"
+
+namespace {
+
+// The unaware context that scales GDI text (Windows 10 1809); a process in
+// it is unaware all the same.
+HANDLE DpiContextUnawareGdiScaled() { return reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-5)); }
+
+template <typename Function>
+Function LookUp(HMODULE hModule, const char* name)
+{
+    return hModule ? reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(hModule, name))) : nullptr;
+}
+
+HMODULE User32() { return ::GetModuleHandleW(L"user32.dll"); }
+
+bool IsStillUnaware(const DpiAwarenessCalls& calls)
+{
+    if (calls.getThreadDpiAwarenessContext && calls.areDpiAwarenessContextsEqual) {
+        const HANDLE current = calls.getThreadDpiAwarenessContext();
+        return calls.areDpiAwarenessContextsEqual(current, DpiContextUnaware()) ||
+               calls.areDpiAwarenessContextsEqual(current, DpiContextUnawareGdiScaled());
+    }
+    if (calls.getProcessDpiAwareness) {
+        int awareness = 0;
+        if (SUCCEEDED(calls.getProcessDpiAwareness(nullptr, &awareness)))
+            return awareness == 0;
+    }
+    // Nothing to ask: a setter refuses a process that is already aware.
+    return true;
+}
+
+}  // namespace
+
+int ScaleForDpi(int size, UINT dpi) { return ::MulDiv(size, static_cast<int>(dpi), static_cast<int>(kDefaultDpi)); }
+
+UINT GetDpiForSystemOr96()
+{
+    using GetDpiForSystemCall = UINT(WINAPI*)();
+    static const auto getDpiForSystem = LookUp<GetDpiForSystemCall>(User32(), "GetDpiForSystem");
+    if (getDpiForSystem) {
+        if (const UINT dpi = getDpiForSystem())
+            return dpi;
+    }
+    if (HDC hScreen = ::GetDC(nullptr)) {
+        const int dpi = ::GetDeviceCaps(hScreen, LOGPIXELSX);
+        ::ReleaseDC(nullptr, hScreen);
+        if (dpi > 0)
+            return static_cast<UINT>(dpi);
+    }
+    return kDefaultDpi;
+}
+
+UINT GetDpiForWindowOr96(HWND hWnd)
+{
+    using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
+    static const auto getDpiForWindow = LookUp<GetDpiForWindowCall>(User32(), "GetDpiForWindow");
+    if (getDpiForWindow && hWnd) {
+        if (const UINT dpi = getDpiForWindow(hWnd))
+            return dpi;
+    }
+    return GetDpiForSystemOr96();
+}
+
+int SystemMetricForDpi(int index, UINT dpi)
+{
+    using GetSystemMetricsForDpiCall = int(WINAPI*)(int, UINT);
+    static const auto getSystemMetricsForDpi =
+        LookUp<GetSystemMetricsForDpiCall>(User32(), "GetSystemMetricsForDpi");
+    if (getSystemMetricsForDpi)
+        return getSystemMetricsForDpi(index, dpi);
+    const UINT systemDpi = GetDpiForSystemOr96();
+    return ::MulDiv(::GetSystemMetrics(index), static_cast<int>(dpi), static_cast<int>(systemDpi));
+}
+
+HANDLE DpiContextUnaware() { return reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-1)); }
+HANDLE DpiContextPerMonitor() { return reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-3)); }
+HANDLE DpiContextPerMonitorV2() { return reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4)); }
+
+DpiAwarenessCalls DpiAwarenessCalls::FromSystem()
+{
+    DpiAwarenessCalls calls;
+    const HMODULE hUser32 = User32();
+    calls.setProcessDpiAwarenessContext =
+        LookUp<decltype(calls.setProcessDpiAwarenessContext)>(hUser32, "SetProcessDpiAwarenessContext");
+    calls.getThreadDpiAwarenessContext =
+        LookUp<decltype(calls.getThreadDpiAwarenessContext)>(hUser32, "GetThreadDpiAwarenessContext");
+    calls.areDpiAwarenessContextsEqual =
+        LookUp<decltype(calls.areDpiAwarenessContextsEqual)>(hUser32, "AreDpiAwarenessContextsEqual");
+    // Windows 8.1's calls; the library stays loaded for the process's life,
+    // as the pointers into it do.
+    const HMODULE hShcore = ::LoadLibraryW(L"shcore.dll");
+    calls.setProcessDpiAwareness = LookUp<decltype(calls.setProcessDpiAwareness)>(hShcore, "SetProcessDpiAwareness");
+    calls.getProcessDpiAwareness = LookUp<decltype(calls.getProcessDpiAwareness)>(hShcore, "GetProcessDpiAwareness");
+    return calls;
+}
+
+DpiAwarenessOutcome MakeProcessPerMonitorAware(const DpiAwarenessCalls& calls)
+{
+    if (!IsStillUnaware(calls))
+        return DpiAwarenessOutcome::kAlreadyAware;
+    if (calls.setProcessDpiAwarenessContext) {
+        if (calls.setProcessDpiAwarenessContext(DpiContextPerMonitorV2()))
+            return DpiAwarenessOutcome::kPerMonitorV2;
+        // Windows 10 before 1703 knows no V2, and refuses it.
+        if (calls.setProcessDpiAwarenessContext(DpiContextPerMonitor()))
+            return DpiAwarenessOutcome::kPerMonitor;
+    }
+    if (calls.setProcessDpiAwareness && SUCCEEDED(calls.setProcessDpiAwareness(kProcessPerMonitorDpiAware)))
+        return DpiAwarenessOutcome::kPerMonitorOlderCall;
+    return DpiAwarenessOutcome::kNotAvailable;
+}

@@ -1,0 +1,54 @@
+// The display scale: what the system says about dots per inch, and the
+// process's per-monitor awareness. The program runs on Windows 7, so every
+// call newer than it is looked up at run time; where one is missing the
+// answer is the system's DPI or 96, which is what such a system draws at.
+#pragma once
+
+#include <windows.h>
+
+// The scale every size in the program is drawn for.
+constexpr UINT kDefaultDpi = 96;
+
+// A size given at 96 DPI, at dpi.
+int ScaleForDpi(int size, UINT dpi);
+
+// GetDpiForWindow, else the system's DPI.
+UINT GetDpiForWindowOr96(HWND hWnd);
+// GetDpiForSystem, else the screen's LOGPIXELSX, else 96.
+UINT GetDpiForSystemOr96();
+// GetSystemMetricsForDpi, else GetSystemMetrics scaled from the system's
+// DPI to dpi.
+int SystemMetricForDpi(int index, UINT dpi);
+
+// The calls that make a process per-monitor aware and tell whether it is,
+// each null where the system lacks it. Awareness contexts are handles
+// (DPI_AWARENESS_CONTEXT), kept as such so no newer header is needed.
+struct DpiAwarenessCalls {
+    BOOL(WINAPI* setProcessDpiAwarenessContext)(HANDLE context) = nullptr;
+    HRESULT(WINAPI* setProcessDpiAwareness)(int awareness) = nullptr;
+    HANDLE(WINAPI* getThreadDpiAwarenessContext)() = nullptr;
+    BOOL(WINAPI* areDpiAwarenessContextsEqual)(HANDLE a, HANDLE b) = nullptr;
+    HRESULT(WINAPI* getProcessDpiAwareness)(HANDLE hProcess, int* pAwareness) = nullptr;
+
+    // user32's and shcore's, looked up in this process.
+    static DpiAwarenessCalls FromSystem();
+};
+
+// The awareness contexts and the older call's per-monitor value.
+HANDLE DpiContextUnaware();
+HANDLE DpiContextPerMonitor();
+HANDLE DpiContextPerMonitorV2();
+constexpr int kProcessPerMonitorDpiAware = 2;
+
+enum class DpiAwarenessOutcome {
+    kAlreadyAware,
+    kPerMonitorV2,
+    kPerMonitor,
+    kPerMonitorOlderCall,
+    kNotAvailable,
+};
+
+// Makes a process that is still DPI unaware per-monitor aware: V2, else V1,
+// else the older per-monitor call. A process the manifest already made
+// aware is left as it is.
+DpiAwarenessOutcome MakeProcessPerMonitorAware(const DpiAwarenessCalls& calls);

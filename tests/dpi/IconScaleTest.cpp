@@ -1,0 +1,82 @@
+// The window and tray icons at the display scale the test runs at: at 96 DPI
+// the icons of old (the login window's one icon everywhere, none given to
+// the game window); at any other scale icons at the sizes the system uses
+// there, loaded from the images the icon resource has for them.
+#include "dpi/DisplayScaleTesting.h"
+#include "framework/Dpi.h"
+#include "game/GameTesting.h"
+#include "login/LoginWindowTesting.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct IconSizes {
+    UINT dpi;
+    int big;
+    int small;
+};
+const IconSizes kIconSizes[] = {{96, 32, 16}, {120, 40, 20}, {144, 48, 24}, {192, 64, 32}};
+
+const IconSizes& SizesUnderTest()
+{
+    for (const IconSizes& sizes : kIconSizes) {
+        if (sizes.dpi == ScaleUnderTest())
+            return sizes;
+    }
+    ADD_FAILURE() << "no icon sizes known for " << ScaleUnderTest() << " DPI";
+    return kIconSizes[0];
+}
+
+HICON WindowIcon(HWND hWnd, WPARAM which)
+{
+    return reinterpret_cast<HICON>(::SendMessageW(hWnd, WM_GETICON, which, 0));
+}
+
+TEST(DisplayScaleTest, TheProcessRunsAtTheScaleUnderTest)
+{
+    EXPECT_EQ(ScaleUnderTest(), GetDpiForSystemOr96());
+    EXPECT_EQ(static_cast<int>(SizesUnderTest().small), ::GetSystemMetrics(SM_CXSMICON));
+}
+
+TEST_F(LoginWindowTest, IconsHaveTheSizesOfTheScale)
+{
+    CreateLoginWindow();
+    const IconSizes& sizes = SizesUnderTest();
+    const HICON hBig = WindowIcon(dlg->m_hWnd, ICON_BIG);
+    const HICON hSmall = WindowIcon(dlg->m_hWnd, ICON_SMALL);
+    if (sizes.dpi == kDefaultDpi) {
+        EXPECT_EQ(dlg->m_hIcon, hBig);
+        EXPECT_EQ(dlg->m_hIcon, hSmall);
+        EXPECT_EQ(dlg->m_hIcon, dlg->m_nid.hIcon);
+        return;
+    }
+    const SIZE big = IconSize(hBig);
+    EXPECT_EQ(sizes.big, big.cx);
+    EXPECT_EQ(sizes.big, big.cy);
+    const SIZE small = IconSize(hSmall);
+    EXPECT_EQ(sizes.small, small.cx);
+    EXPECT_EQ(sizes.small, small.cy);
+    EXPECT_EQ(hSmall, dlg->m_nid.hIcon);
+    EXPECT_TRUE(TrayIconPresent(dlg->m_nid));
+}
+
+TEST_F(GameWindowTest, IconsHaveTheSizesOfTheScale)
+{
+    const IconSizes& sizes = SizesUnderTest();
+    const HICON hBig = WindowIcon(dlg->m_hWnd, ICON_BIG);
+    const HICON hSmall = WindowIcon(dlg->m_hWnd, ICON_SMALL);
+    if (sizes.dpi == kDefaultDpi) {
+        EXPECT_EQ(nullptr, hBig);
+        EXPECT_EQ(nullptr, hSmall);
+        return;
+    }
+    const SIZE big = IconSize(hBig);
+    EXPECT_EQ(sizes.big, big.cx);
+    EXPECT_EQ(sizes.big, big.cy);
+    const SIZE small = IconSize(hSmall);
+    EXPECT_EQ(sizes.small, small.cx);
+    EXPECT_EQ(sizes.small, small.cy);
+}
+
+}  // namespace
