@@ -93,6 +93,7 @@ Gdiplus::Bitmap* COPLoginDlg::FrameAt(UINT index) const
 
 BOOL COPLoginDlg::DestroyWindow()
 {
+    m_sessionMute.Restore();
     ::UnregisterHotKey(m_hWnd, m_nHotKeyId);
     ::Shell_NotifyIconW(NIM_DELETE, &m_nid);
     return CTranslucentDialog::DestroyWindow();
@@ -181,6 +182,11 @@ LRESULT COPLoginDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY:
         DiscardQueuedHandovers(m_hWnd);
         break;
+    case WM_ENDSESSION:
+        // The process ends without its windows being destroyed.
+        if (wParam)
+            m_sessionMute.Restore();
+        break;
     default:
         break;
     }
@@ -259,24 +265,34 @@ LRESULT COPLoginDlg::OnGameHandover(WPARAM wParam, LPARAM)
     // Game windows live until the process ends, like the login window.
     if (m_openGameWindow)
         m_pGameDlg = m_openGameWindow(*this, *this, address ? *address : std::wstring());
+    m_sessionMute.Restore();
     return 0;
 }
 
 LRESULT COPLoginDlg::OnToggleShow(WPARAM, LPARAM)
 {
     if (m_bLoggedIn) {
-        if (m_pGameDlg)
-            m_pGameDlg->ShowWindow(m_pGameDlg->IsWindowVisible() ? SW_HIDE : SW_SHOW);
+        if (!m_pGameDlg)
+            return 0;
+        if (m_pGameDlg->IsWindowVisible()) {
+            m_pGameDlg->ShowWindow(SW_HIDE);
+            m_sessionMute.Mute();
+        } else {
+            m_pGameDlg->ShowWindow(SW_SHOW);
+            m_sessionMute.Restore();
+        }
         return 0;
     }
     if (IsWindowVisible()) {
         ShowWindow(SW_HIDE);
         if (m_pStandardDlg)
             m_pStandardDlg->ShowWindow(SW_HIDE);
+        m_sessionMute.Mute();
     } else {
         ShowWindow(SW_SHOW);
         if (m_pStandardDlg)
             m_pStandardDlg->ShowWindow(SW_SHOW);
+        m_sessionMute.Restore();
     }
     return 0;
 }

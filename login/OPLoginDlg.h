@@ -4,6 +4,7 @@
 // icon, and hands the player over to the game window after log-in.
 #pragma once
 
+#include "framework/SessionMute.h"
 #include "product/TrayTipOwner.h"
 #include "translucent/TranslucentButton.h"
 #include "translucent/TranslucentDialog.h"
@@ -86,6 +87,9 @@ public:
     std::wstring m_strRechargeUrl;
     std::wstring m_strServiceUrl;
     NOTIFYICONDATAW m_nid;
+    // The client's sound, silenced while the toggle keeps it hidden and given
+    // back when it shows again and on every way out.
+    CSessionMute m_sessionMute;
 
 protected:
     // Opens a portal page in the player's default browser.
