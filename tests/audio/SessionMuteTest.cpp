@@ -297,7 +297,9 @@ TEST_F(SessionMuteTest, ThePlayersOwnMuteAndChangesWhileHiddenAreKept)
         std::vector<bool> expected(streams.size(), false);
         expected[0] = c.firstMutedAfterShowing;
         EXPECT_EQ(expected, MuteStates(streams));
-        streams[0]->PlayerSetsMute(false);
+        // Each case starts from sound everywhere, whatever the one before left.
+        for (const auto& stream : streams)
+            stream->PlayerSetsMute(false);
     }
 
     // What was given back is forgotten: a mute the player makes after
@@ -374,6 +376,9 @@ TEST_F(SessionMuteTest, EveryWayOutWhileHiddenGivesTheSoundBack)
         if (wayOut.afterHandOver)
             HandOver();
         const Streams streams = OpenStreamsChecked();
+        // The session outlives the client: a way out that failed before leaves nothing behind.
+        for (const auto& stream : streams)
+            stream->PlayerSetsMute(false);
         ToggleWith(kTrayMenu, false);
         ASSERT_EQ(std::vector<bool>(streams.size(), true), MuteStates(streams));
         wayOut.leave(*dlg);
