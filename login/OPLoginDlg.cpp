@@ -265,6 +265,7 @@ LRESULT COPLoginDlg::OnGameHandover(WPARAM wParam, LPARAM)
     // Game windows live until the process ends, like the login window.
     if (m_openGameWindow)
         m_pGameDlg = m_openGameWindow(*this, *this, address ? *address : std::wstring());
+    // A hand-over while hidden shows the client again, and its sound with it.
     m_sessionMute.Restore();
     return 0;
 }
