@@ -89,6 +89,7 @@ Gdiplus::Bitmap* COPLoginDlg::FrameAt(UINT index) const
 
 BOOL COPLoginDlg::DestroyWindow()
 {
+    m_sessionMute.Restore();
     ::UnregisterHotKey(m_hWnd, m_nHotKeyId);
     ::Shell_NotifyIconW(NIM_DELETE, &m_nid);
     return CTranslucentDialog::DestroyWindow();
@@ -203,6 +204,11 @@ LRESULT COPLoginDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY:
         DiscardQueuedText(m_hWnd, WM_GAME_HANDOVER);
         break;
+    case WM_ENDSESSION:
+        // The process ends without its windows being destroyed.
+        if (wParam)
+            m_sessionMute.Restore();
+        break;
     default:
         break;
     }
@@ -287,8 +293,11 @@ LRESULT COPLoginDlg::OnGameHandover(WPARAM wParam, LPARAM)
     m_pGameDlg = &pGame->Window();
     IGameWindow& game = *pGame;
     m_gameWindows.push_back(std::move(pGame));
-    if (game.Open(*this, *this, address ? *address : std::wstring()))
+    if (game.Open(*this, *this, address ? *address : std::wstring())) {
+        // A hand-over while hidden shows the client again, and its sound with it.
+        m_sessionMute.Restore();
         return 0;
+    }
 
     // No game window: the player must not be left with nothing on the screen.
     m_gameWindows.pop_back();
@@ -301,24 +310,34 @@ LRESULT COPLoginDlg::OnGameHandover(WPARAM wParam, LPARAM)
         pLoginPage->m_browser.ShowWindow(SW_SHOW);
         pLoginPage->ShowWindow(SW_SHOW);
     }
+    m_sessionMute.Restore();
     return 0;
 }
 
 LRESULT COPLoginDlg::OnToggleShow(WPARAM, LPARAM)
 {
     if (m_bLoggedIn) {
-        if (m_pGameDlg)
-            m_pGameDlg->ShowWindow(m_pGameDlg->IsWindowVisible() ? SW_HIDE : SW_SHOW);
+        if (!m_pGameDlg)
+            return 0;
+        if (m_pGameDlg->IsWindowVisible()) {
+            m_pGameDlg->ShowWindow(SW_HIDE);
+            m_sessionMute.Mute();
+        } else {
+            m_pGameDlg->ShowWindow(SW_SHOW);
+            m_sessionMute.Restore();
+        }
         return 0;
     }
     if (IsWindowVisible()) {
         ShowWindow(SW_HIDE);
         if (m_pStandardDlg)
             m_pStandardDlg->ShowWindow(SW_HIDE);
+        m_sessionMute.Mute();
     } else {
         ShowWindow(SW_SHOW);
         if (m_pStandardDlg)
             m_pStandardDlg->ShowWindow(SW_SHOW);
+        m_sessionMute.Restore();
     }
     return 0;
 }

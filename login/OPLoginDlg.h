@@ -4,6 +4,7 @@
 // icon, and hands the player over to the game window after log-in.
 #pragma once
 
+#include "framework/SessionMute.h"
 #include "framework/WindowIcons.h"
 #include "product/GameWindow.h"
 #include "product/TrayTipOwner.h"
@@ -94,6 +95,9 @@ public:
     std::wstring m_strRechargeUrl;
     std::wstring m_strServiceUrl;
     NOTIFYICONDATAW m_nid;
+    // The client's sound, silenced while the toggle keeps it hidden and given
+    // back when it shows again and on every way out.
+    CSessionMute m_sessionMute;
 
 protected:
     // Opens a portal page in the player's default browser.
