@@ -3,6 +3,7 @@
 // an audio server (a PulseAudio null sink, started by pulse-fixture), and
 // what hiding, showing and every way out do to their session's mute.
 #include "login/LoginWindowTesting.h"
+#include "support/KeyInput.h"
 
 #include "framework/Handles.h"
 #include "framework/SessionMute.h"
@@ -129,20 +130,6 @@ bool DefaultSessionIsShared()
     const bool shared = stream.IsOpen() && stream.Muted() == !before;
     volume->SetMute(before, nullptr);
     return shared;
-}
-
-void PressCtrlOne()
-{
-    INPUT inputs[4] = {};
-    for (INPUT& input : inputs)
-        input.type = INPUT_KEYBOARD;
-    inputs[0].ki.wVk = VK_CONTROL;
-    inputs[1].ki.wVk = '1';
-    inputs[2].ki.wVk = '1';
-    inputs[2].ki.dwFlags = KEYEVENTF_KEYUP;
-    inputs[3].ki.wVk = VK_CONTROL;
-    inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
-    ::SendInput(4, inputs, sizeof(INPUT));
 }
 
 // A way of the player's to toggle the client.

@@ -2,6 +2,7 @@
 // against the demo portal, found through window queries and driven with real
 // input (SendInput) and posted messages only.
 #include "resource.h"
+#include "support/KeyInput.h"
 
 #include <gtest/gtest.h>
 
@@ -152,20 +153,6 @@ void ClickAt(POINT pt)
     SendMouse(MOUSEEVENTF_LEFTDOWN, pt);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     SendMouse(MOUSEEVENTF_LEFTUP, pt);
-}
-
-void PressCtrlOne()
-{
-    INPUT inputs[4] = {};
-    for (INPUT& input : inputs)
-        input.type = INPUT_KEYBOARD;
-    inputs[0].ki.wVk = VK_CONTROL;
-    inputs[1].ki.wVk = '1';
-    inputs[2].ki.wVk = '1';
-    inputs[2].ki.dwFlags = KEYEVENTF_KEYUP;
-    inputs[3].ki.wVk = VK_CONTROL;
-    inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
-    ::SendInput(4, inputs, sizeof(INPUT));
 }
 
 // True when this process could take Ctrl+1 right now; gives it straight back.

@@ -33,6 +33,17 @@ HICON WindowIcon(HWND hWnd, WPARAM which)
     return reinterpret_cast<HICON>(::SendMessageW(hWnd, WM_GETICON, which, 0));
 }
 
+// Both icons square, of the sizes the system uses at the scale.
+::testing::AssertionResult HaveTheSizesOfTheScale(HICON hBig, HICON hSmall, const IconSizes& sizes)
+{
+    const SIZE big = IconSize(hBig);
+    const SIZE small = IconSize(hSmall);
+    if (big.cx == sizes.big && big.cy == sizes.big && small.cx == sizes.small && small.cy == sizes.small)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "big " << big.cx << "x" << big.cy << ", small " << small.cx << "x"
+                                         << small.cy << "; expected " << sizes.big << " and " << sizes.small;
+}
+
 TEST(DisplayScaleTest, TheProcessRunsAtTheScaleUnderTest)
 {
     EXPECT_EQ(ScaleUnderTest(), GetDpiForSystemOr96());
@@ -51,12 +62,7 @@ TEST_F(LoginWindowTest, IconsHaveTheSizesOfTheScale)
         EXPECT_EQ(dlg->m_hIcon, dlg->m_nid.hIcon);
         return;
     }
-    const SIZE big = IconSize(hBig);
-    EXPECT_EQ(sizes.big, big.cx);
-    EXPECT_EQ(sizes.big, big.cy);
-    const SIZE small = IconSize(hSmall);
-    EXPECT_EQ(sizes.small, small.cx);
-    EXPECT_EQ(sizes.small, small.cy);
+    EXPECT_TRUE(HaveTheSizesOfTheScale(hBig, hSmall, sizes));
     EXPECT_EQ(hSmall, dlg->m_nid.hIcon);
     EXPECT_TRUE(TrayIconPresent(dlg->m_nid));
 }
@@ -71,12 +77,7 @@ TEST_F(GameWindowTest, IconsHaveTheSizesOfTheScale)
         EXPECT_EQ(nullptr, hSmall);
         return;
     }
-    const SIZE big = IconSize(hBig);
-    EXPECT_EQ(sizes.big, big.cx);
-    EXPECT_EQ(sizes.big, big.cy);
-    const SIZE small = IconSize(hSmall);
-    EXPECT_EQ(sizes.small, small.cx);
-    EXPECT_EQ(sizes.small, small.cy);
+    EXPECT_TRUE(HaveTheSizesOfTheScale(hBig, hSmall, sizes));
 }
 
 }  // namespace

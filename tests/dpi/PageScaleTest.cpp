@@ -2,7 +2,7 @@
 // the engine for nothing new; at any other scale it tells the engine it is
 // DPI aware and zooms every page to the scale after each navigation.
 #include "dpi/DisplayScaleTesting.h"
-#include "framework/Dialog.h"
+#include "support/BrowserHost.h"
 #include "support/BrowserEvents.h"
 #include "support/RecordingBrowser.h"
 #include "test_resource.h"
@@ -14,23 +14,6 @@
 #include <vector>
 
 namespace {
-
-ComPtr<IDocHostUIHandler> HostHandlerOf(IWebBrowser2* pBrowser)
-{
-    ComPtr<IOleObject> pOleObject;
-    ComPtr<IOleClientSite> pSite;
-    ComPtr<IDocHostUIHandler> pHandler;
-    if (pBrowser && SUCCEEDED(pBrowser->QueryInterface(IID_IOleObject, reinterpret_cast<void**>(pOleObject.put()))) &&
-        SUCCEEDED(pOleObject->GetClientSite(pSite.put())) && pSite)
-        pSite->QueryInterface(IID_IDocHostUIHandler, reinterpret_cast<void**>(pHandler.put()));
-    return pHandler;
-}
-
-class HostDialog : public CDialog {
-public:
-    HostDialog() : CDialog(IDD_TEST_POPUP) {}
-    CHtmlCtrl page;
-};
 
 class PageScaleTest : public ::testing::Test {
 protected:

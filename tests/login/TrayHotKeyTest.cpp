@@ -1,6 +1,7 @@
 // Hiding and showing the client: the tray icon and its menu, the system-wide
 // Ctrl+1, and what happens when the taskbar comes back or Ctrl+1 is taken.
 #include "LoginWindowTesting.h"
+#include "support/KeyInput.h"
 #include "product/UiTexts.h"
 #include "game/GameDlg.h"
 
@@ -8,20 +9,6 @@
 #include <vector>
 
 namespace {
-
-void PressCtrlOne()
-{
-    INPUT inputs[4] = {};
-    for (INPUT& input : inputs)
-        input.type = INPUT_KEYBOARD;
-    inputs[0].ki.wVk = VK_CONTROL;
-    inputs[1].ki.wVk = '1';
-    inputs[2].ki.wVk = '1';
-    inputs[2].ki.dwFlags = KEYEVENTF_KEYUP;
-    inputs[3].ki.wVk = VK_CONTROL;
-    inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
-    ::SendInput(4, inputs, sizeof(INPUT));
-}
 
 std::wstring MenuText(HMENU hMenu, int position)
 {

@@ -1,7 +1,7 @@
 // The browser view as a dialog's child control: creation in place of a
 // placeholder, the host flags and context menu, and an end that belongs to
 // the dialog object.
-#include "framework/Dialog.h"
+#include "support/BrowserHost.h"
 #include "support/MessagePump.h"
 #include "test_resource.h"
 #include "web/HtmlCtrl.h"
@@ -19,23 +19,6 @@ int CountChildren(HWND hParent)
         ++count;
     return count;
 }
-
-ComPtr<IDocHostUIHandler> HostHandlerOf(IWebBrowser2* pBrowser)
-{
-    ComPtr<IOleObject> pOleObject;
-    ComPtr<IOleClientSite> pSite;
-    ComPtr<IDocHostUIHandler> pHandler;
-    if (pBrowser && SUCCEEDED(pBrowser->QueryInterface(IID_IOleObject, reinterpret_cast<void**>(pOleObject.put()))) &&
-        SUCCEEDED(pOleObject->GetClientSite(pSite.put())) && pSite)
-        pSite->QueryInterface(IID_IDocHostUIHandler, reinterpret_cast<void**>(pHandler.put()));
-    return pHandler;
-}
-
-class HostDialog : public CDialog {
-public:
-    HostDialog() : CDialog(IDD_TEST_POPUP) {}
-    CHtmlCtrl page;
-};
 
 class HtmlCtrlTest : public ::testing::Test {
 protected:

@@ -1,0 +1,29 @@
+// A browser control hosted the way the windows host theirs: in place of a
+// placeholder of a test dialog; and the host interface the engine talks to.
+#pragma once
+
+#include "framework/Dialog.h"
+#include "framework/Handles.h"
+#include "test_resource.h"
+#include "web/HtmlCtrl.h"
+
+#include <mshtmhst.h>
+#include <oleidl.h>
+
+// The host's IDocHostUIHandler, as the engine finds it through its client site.
+inline ComPtr<IDocHostUIHandler> HostHandlerOf(IWebBrowser2* pBrowser)
+{
+    ComPtr<IOleObject> pOleObject;
+    ComPtr<IOleClientSite> pSite;
+    ComPtr<IDocHostUIHandler> pHandler;
+    if (pBrowser && SUCCEEDED(pBrowser->QueryInterface(IID_IOleObject, reinterpret_cast<void**>(pOleObject.put()))) &&
+        SUCCEEDED(pOleObject->GetClientSite(pSite.put())) && pSite)
+        pSite->QueryInterface(IID_IDocHostUIHandler, reinterpret_cast<void**>(pHandler.put()));
+    return pHandler;
+}
+
+class HostDialog : public CDialog {
+public:
+    HostDialog() : CDialog(IDD_TEST_POPUP) {}
+    CHtmlCtrl page;
+};
