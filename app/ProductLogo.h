@@ -13,8 +13,9 @@ extern const POINT g_ptSiteAddress;
 // How much wider the logo canvas is than the logo, to make room for the address.
 constexpr UINT kLogoCanvasExtraWidth = 200;
 
-// Composes the logo from the program's pictures.
-std::unique_ptr<Gdiplus::Bitmap> ComposeProductLogo();
-// The same from given pictures.
+// Composes the logo from the program's pictures drawn at `artScale`.
+std::unique_ptr<Gdiplus::Bitmap> ComposeProductLogo(UINT artScale = 1);
+// The same from given pictures (places and extra width times `artScale`).
 std::unique_ptr<Gdiplus::Bitmap> ComposeProductLogo(std::unique_ptr<Gdiplus::Bitmap> logo,
-                                                    std::unique_ptr<Gdiplus::Bitmap> siteAddress);
+                                                    std::unique_ptr<Gdiplus::Bitmap> siteAddress,
+                                                    UINT artScale = 1);

@@ -1,7 +1,10 @@
 #include "product/SkinImages.h"
 
+#include "framework/Dpi.h"
+#include "framework/PictureResample.h"
 #include "resource.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -57,6 +60,71 @@ BitmapPtr LoadPngResource(UINT id)
     return image;
 }
 
+UINT ArtScaleForDpi(UINT dpi) { return dpi > kDefaultDpi ? 2 : 1; }
+
+BitmapPtr LoadPngResource(UINT id, UINT artScale)
+{
+    return LoadPngResource(artScale >= 2 ? id + IDB_2X_OFFSET : id);
+}
+
+BitmapPtr FitPictureToDpi(BitmapPtr picture, UINT artScale, UINT dpi)
+{
+    const UINT drawnFor = kDefaultDpi * (artScale >= 2 ? 2 : 1);
+    const int sourceWidth = static_cast<int>(WidthOf(picture.get()));
+    const int sourceHeight = static_cast<int>(HeightOf(picture.get()));
+    if (dpi == drawnFor || sourceWidth == 0 || sourceHeight == 0)
+        return picture;
+    const int width = ::MulDiv(sourceWidth, static_cast<int>(dpi), static_cast<int>(drawnFor));
+    const int height = ::MulDiv(sourceHeight, static_cast<int>(dpi), static_cast<int>(drawnFor));
+    if (width <= 0 || height <= 0)
+        return CreateEmptyImage();
+
+    std::vector<std::uint32_t> source(static_cast<size_t>(sourceWidth) * sourceHeight);
+    Gdiplus::Rect whole(0, 0, sourceWidth, sourceHeight);
+    Gdiplus::BitmapData data{};
+    data.Width = static_cast<UINT>(sourceWidth);
+    data.Height = static_cast<UINT>(sourceHeight);
+    data.Stride = sourceWidth * 4;
+    data.PixelFormat = PixelFormat32bppPARGB;
+    data.Scan0 = source.data();
+    if (picture->LockBits(&whole, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
+                          PixelFormat32bppPARGB, &data) != Gdiplus::Ok)
+        return CreateEmptyImage();
+    picture->UnlockBits(&data);
+
+    std::vector<std::uint32_t> pixels = ResamplePremultiplied(source, sourceWidth, sourceHeight, width, height);
+    BitmapPtr fitted = std::make_unique<Gdiplus::Bitmap>(width, height, PixelFormat32bppPARGB);
+    Gdiplus::Rect target(0, 0, width, height);
+    Gdiplus::BitmapData out{};
+    out.Width = static_cast<UINT>(width);
+    out.Height = static_cast<UINT>(height);
+    out.Stride = width * 4;
+    out.PixelFormat = PixelFormat32bppPARGB;
+    out.Scan0 = pixels.data();
+    if (fitted->GetLastStatus() != Gdiplus::Ok ||
+        fitted->LockBits(&target, Gdiplus::ImageLockModeWrite | Gdiplus::ImageLockModeUserInputBuf,
+                         PixelFormat32bppPARGB, &out) != Gdiplus::Ok)
+        return CreateEmptyImage();
+    fitted->UnlockBits(&out);
+    return fitted;
+}
+
+BitmapPtr LoadPictureForDpi(UINT id, UINT dpi)
+{
+    const UINT artScale = ArtScaleForDpi(dpi);
+    return FitPictureToDpi(LoadPngResource(id, artScale), artScale, dpi);
+}
+
+std::vector<BitmapPtr> LoadStateStripForDpi(UINT id, UINT dpi)
+{
+    const UINT artScale = ArtScaleForDpi(dpi);
+    BitmapPtr strip = LoadPngResource(id, artScale);
+    std::vector<BitmapPtr> states = SplitStateStrip(strip.get());
+    for (BitmapPtr& state : states)
+        state = FitPictureToDpi(std::move(state), artScale, dpi);
+    return states;
+}
+
 BitmapPtr CreateCanvas(UINT width, UINT height)
 {
     return std::make_unique<Gdiplus::Bitmap>(static_cast<INT>(width), static_cast<INT>(height),
@@ -92,18 +160,19 @@ std::vector<BitmapPtr> SplitStateStrip(Gdiplus::Bitmap* strip)
     return states;
 }
 
-BitmapPtr CreateLoginBackground()
+BitmapPtr CreateLoginBackground(UINT artScale)
 {
-    BitmapPtr notice = LoadPngResource(IDB_HEALTH_NOTICE);
-    BitmapPtr background = LoadPngResource(IDB_LOGIN_BACKGROUND);
-    return ComposeLoginBackground(std::move(background), std::move(notice));
+    BitmapPtr notice = LoadPngResource(IDB_HEALTH_NOTICE, artScale);
+    BitmapPtr background = LoadPngResource(IDB_LOGIN_BACKGROUND, artScale);
+    return ComposeLoginBackground(std::move(background), std::move(notice), artScale);
 }
 
-BitmapPtr ComposeLoginBackground(BitmapPtr background, BitmapPtr notice)
+BitmapPtr ComposeLoginBackground(BitmapPtr background, BitmapPtr notice, UINT artScale)
 {
+    const int scale = static_cast<int>(artScale);
     BitmapPtr canvas = CreateCanvas(WidthOf(background.get()), HeightOf(background.get()));
     DrawImageAt(canvas.get(), background.get(), 0, 0);
-    DrawImageAt(canvas.get(), notice.get(), g_ptHealthNotice.x, g_ptHealthNotice.y);
+    DrawImageAt(canvas.get(), notice.get(), g_ptHealthNotice.x * scale, g_ptHealthNotice.y * scale);
     return canvas;
 }
 
@@ -113,11 +182,13 @@ BitmapPtr ComposeLoginSkin(BitmapPtr logo)
     return ComposeLoginSkin(std::move(logo), std::move(background));
 }
 
-BitmapPtr ComposeLoginSkin(BitmapPtr logo, BitmapPtr background)
+BitmapPtr ComposeLoginSkin(BitmapPtr logo, BitmapPtr background, UINT artScale)
 {
-    BitmapPtr skin = CreateCanvas(WidthOf(background.get()), HeightOf(background.get()) + kLoginSkinTopMargin);
-    DrawImageAt(skin.get(), background.get(), 0, kLoginSkinTopMargin);
-    DrawImageAt(skin.get(), logo.get(), g_ptLogo.x, g_ptLogo.y);
+    const int scale = static_cast<int>(artScale);
+    const UINT margin = kLoginSkinTopMargin * artScale;
+    BitmapPtr skin = CreateCanvas(WidthOf(background.get()), HeightOf(background.get()) + margin);
+    DrawImageAt(skin.get(), background.get(), 0, static_cast<int>(margin));
+    DrawImageAt(skin.get(), logo.get(), g_ptLogo.x * scale, g_ptLogo.y * scale);
     return skin;
 }
 
@@ -125,4 +196,12 @@ std::vector<BitmapPtr> LoadStateStrip(UINT id)
 {
     BitmapPtr strip = LoadPngResource(id);
     return SplitStateStrip(strip.get());
+}
+
+BitmapPtr CreateLoginSkinForDpi(UINT dpi, const std::function<BitmapPtr(UINT artScale)>& createLogo)
+{
+    const UINT artScale = ArtScaleForDpi(dpi);
+    BitmapPtr logo = createLogo ? createLogo(artScale) : CreateEmptyImage();
+    BitmapPtr skin = ComposeLoginSkin(std::move(logo), CreateLoginBackground(artScale), artScale);
+    return FitPictureToDpi(std::move(skin), artScale, dpi);
 }

@@ -7,6 +7,7 @@
 #include <objidl.h>
 #include <gdiplus.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,23 @@ constexpr int kLoginSkinTopMargin = 60;
 // Decodes PNG resource `id`; an unknown id or undecodable data gives an
 // image whose width and height read as 0.
 std::unique_ptr<Gdiplus::Bitmap> LoadPngResource(UINT id);
+
+// Every picture is drawn twice: at 1x for 96 DPI and at 2x for 192 DPI.
+// A window at another DPI takes the set nearest above it and fits it, so no
+// picture is ever enlarged below 200 %. An art scale is 1 or 2.
+UINT ArtScaleForDpi(UINT dpi);
+// Decodes the drawing of resource `id` at `artScale`.
+std::unique_ptr<Gdiplus::Bitmap> LoadPngResource(UINT id, UINT artScale);
+// A picture drawn at `artScale` brought to `dpi`: itself where the two meet,
+// else resized to MulDiv(size, dpi, 96 x artScale) with a high-quality
+// filter on premultiplied pixels.
+std::unique_ptr<Gdiplus::Bitmap> FitPictureToDpi(std::unique_ptr<Gdiplus::Bitmap> picture, UINT artScale,
+                                                 UINT dpi);
+// The picture of resource `id` for a window at `dpi`.
+std::unique_ptr<Gdiplus::Bitmap> LoadPictureForDpi(UINT id, UINT dpi);
+// The three state bands of strip `id` for a window at `dpi`, each fitted on
+// its own so that neighbouring states do not bleed into each other.
+std::vector<std::unique_ptr<Gdiplus::Bitmap>> LoadStateStripForDpi(UINT id, UINT dpi);
 // A 32-bit ARGB canvas of the given size, every pixel fully transparent.
 // A zero width or height gives an image that holds no picture.
 std::unique_ptr<Gdiplus::Bitmap> CreateCanvas(UINT width, UINT height);
@@ -30,14 +48,21 @@ std::vector<std::unique_ptr<Gdiplus::Bitmap>> SplitStateStrip(Gdiplus::Bitmap* s
 // The three state bands of the strip in the PNG resource `id`, top to bottom
 // (empty images where the picture is missing).
 std::vector<std::unique_ptr<Gdiplus::Bitmap>> LoadStateStrip(UINT id);
-// The login background with the health notice on it.
-std::unique_ptr<Gdiplus::Bitmap> CreateLoginBackground();
+// The login background with the health notice on it, at `artScale`.
+std::unique_ptr<Gdiplus::Bitmap> CreateLoginBackground(UINT artScale = 1);
 // The same from given pictures.
 std::unique_ptr<Gdiplus::Bitmap> ComposeLoginBackground(std::unique_ptr<Gdiplus::Bitmap> background,
-                                                        std::unique_ptr<Gdiplus::Bitmap> notice);
+                                                        std::unique_ptr<Gdiplus::Bitmap> notice,
+                                                        UINT artScale = 1);
 // The login window's skin: the login background moved down by the top margin
-// with `logo` over its top at g_ptLogo.
+// with `logo` over its top at g_ptLogo (places times `artScale`).
 std::unique_ptr<Gdiplus::Bitmap> ComposeLoginSkin(std::unique_ptr<Gdiplus::Bitmap> logo);
 // The same on a given background.
 std::unique_ptr<Gdiplus::Bitmap> ComposeLoginSkin(std::unique_ptr<Gdiplus::Bitmap> logo,
-                                                  std::unique_ptr<Gdiplus::Bitmap> background);
+                                                  std::unique_ptr<Gdiplus::Bitmap> background,
+                                                  UINT artScale = 1);
+// The login window's skin for a window at `dpi`: composed from the art
+// drawn at the scale nearest above it (the logo as `createLogo` draws it at
+// that art scale) and fitted to `dpi` as a whole.
+std::unique_ptr<Gdiplus::Bitmap> CreateLoginSkinForDpi(
+    UINT dpi, const std::function<std::unique_ptr<Gdiplus::Bitmap>(UINT artScale)>& createLogo);

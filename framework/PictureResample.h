@@ -1,0 +1,15 @@
+// Resizing pictures of premultiplied 32-bit pixels with a filter fit for
+// skins: a bicubic kernel widened by the reduction when shrinking, so every
+// source pixel counts, and taps that fall outside the picture left out.
+// Filtering premultiplied colours keeps transparent pixels from darkening
+// the edges of what they surround.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// `source` holds sourceWidth x sourceHeight premultiplied BGRA pixels, row
+// after row. Returns width x height pixels of the same kind (empty when a
+// size is not positive). No colour exceeds its pixel's alpha.
+std::vector<std::uint32_t> ResamplePremultiplied(const std::vector<std::uint32_t>& source, int sourceWidth,
+                                                 int sourceHeight, int width, int height);
