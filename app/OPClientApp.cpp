@@ -27,7 +27,11 @@ BOOL COPClientApp::InitInstance()
     // empty, and the client still runs.
     m_pGdiplus = std::make_unique<CGdiplusSession>();
 
-    m_pLoginDlg = new COPLoginDlg(CreateLoginSkin());
+    // The skin is drawn for the monitor the window opens on, the primary
+    // one, and again whenever the window's DPI changes.
+    const UINT dpi = GetDpiForPrimaryMonitorOr96();
+    m_pLoginDlg = new COPLoginDlg(CreateLoginSkin(dpi), dpi);
+    m_pLoginDlg->SetSkinSource([this](UINT newDpi) { return CreateLoginSkin(newDpi); });
     m_pLoginDlg->SetGameWindowFactory([] { return std::make_unique<CGameDlg>(); });
     m_pMainWnd = m_pLoginDlg;
     // Without its main window the client could never be seen or closed: a
@@ -66,9 +70,15 @@ int COPClientApp::ExitInstance()
     return CWinApp::ExitInstance();
 }
 
-std::unique_ptr<Gdiplus::Bitmap> COPClientApp::CreateLoginSkin() { return ComposeLoginSkin(CreateLogoImage()); }
+std::unique_ptr<Gdiplus::Bitmap> COPClientApp::CreateLoginSkin(UINT dpi)
+{
+    return CreateLoginSkinForDpi(dpi, [this](UINT artScale) { return CreateLogoImage(artScale); });
+}
 
-std::unique_ptr<Gdiplus::Bitmap> COPClientApp::CreateLogoImage() { return LoadPngResource(IDB_LOGO); }
+std::unique_ptr<Gdiplus::Bitmap> COPClientApp::CreateLogoImage(UINT artScale)
+{
+    return LoadPngResource(IDB_LOGO, artScale);
+}
 
 void COPClientApp::InitProductSettings() {}
 

@@ -27,9 +27,11 @@ public:
     // reached the screen: opens the login page and checks the shortcut.
     BOOL OnIdle(LONG lCount) override;
 
-    // The login window's skin: background, health notice and logo.
-    virtual std::unique_ptr<Gdiplus::Bitmap> CreateLoginSkin();
-    virtual std::unique_ptr<Gdiplus::Bitmap> CreateLogoImage();
+    // The login window's skin for a window at dpi: background, health
+    // notice and logo.
+    virtual std::unique_ptr<Gdiplus::Bitmap> CreateLoginSkin(UINT dpi);
+    // The logo drawn at the art scale (1 or 2) the skin is composed at.
+    virtual std::unique_ptr<Gdiplus::Bitmap> CreateLogoImage(UINT artScale);
     virtual void InitProductSettings();
     // Hands the portal addresses to the login window, shows it and starts its
     // animation.

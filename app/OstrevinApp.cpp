@@ -22,6 +22,9 @@ COstrevinApp::COstrevinApp()
 
 COstrevinApp::~COstrevinApp() = default;
 
-std::unique_ptr<Gdiplus::Bitmap> COstrevinApp::CreateLogoImage() { return ComposeProductLogo(); }
+std::unique_ptr<Gdiplus::Bitmap> COstrevinApp::CreateLogoImage(UINT artScale)
+{
+    return ComposeProductLogo(artScale);
+}
 
 void COstrevinApp::InitProductSettings() {}

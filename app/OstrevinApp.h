@@ -8,6 +8,6 @@ public:
     COstrevinApp();
     ~COstrevinApp() override;
 
-    std::unique_ptr<Gdiplus::Bitmap> CreateLogoImage() override;
+    std::unique_ptr<Gdiplus::Bitmap> CreateLogoImage(UINT artScale) override;
     void InitProductSettings() override;
 };

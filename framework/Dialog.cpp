@@ -2,6 +2,7 @@
 
 #include "framework/DataExchange.h"
 #include "framework/Diagnostics.h"
+#include "framework/Dpi.h"
 #include "framework/WinApp.h"
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
@@ -73,8 +74,10 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg)
 
 LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_INITDIALOG)
+    if (message == WM_INITDIALOG) {
+        LeaveDialogLayoutToProgram(m_hWnd);
         return OnInitDialog();
+    }
     return CWnd::WindowProc(message, wParam, lParam);
 }
 

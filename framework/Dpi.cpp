@@ -14,6 +14,10 @@ Function LookUp(HMODULE hModule, const char* name)
 
 HMODULE User32() { return ::GetModuleHandleW(L"user32.dll"); }
 
+// Windows 8.1's DPI calls live here; the library stays loaded for the
+// process's life, as the pointers into it do.
+HMODULE Shcore() { return ::LoadLibraryW(L"shcore.dll"); }
+
 bool IsStillUnaware(const DpiAwarenessCalls& calls)
 {
     if (calls.getThreadDpiAwarenessContext && calls.areDpiAwarenessContextsEqual) {
@@ -51,6 +55,22 @@ UINT GetDpiForSystemOr96()
     return kDefaultDpi;
 }
 
+UINT GetDpiForPrimaryMonitorOr96()
+{
+    // MONITOR_DPI_TYPE: MDT_EFFECTIVE_DPI.
+    constexpr int kEffectiveDpi = 0;
+    using GetDpiForMonitorCall = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+    static const auto getDpiForMonitor = LookUp<GetDpiForMonitorCall>(Shcore(), "GetDpiForMonitor");
+    if (getDpiForMonitor) {
+        const HMONITOR hPrimary = ::MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+        UINT dpiX = 0;
+        UINT dpiY = 0;
+        if (hPrimary && SUCCEEDED(getDpiForMonitor(hPrimary, kEffectiveDpi, &dpiX, &dpiY)) && dpiX != 0)
+            return dpiX;
+    }
+    return GetDpiForSystemOr96();
+}
+
 UINT GetDpiForWindowOr96(HWND hWnd)
 {
     using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
@@ -73,6 +93,17 @@ int SystemMetricForDpi(int index, UINT dpi)
     return ::MulDiv(::GetSystemMetrics(index), static_cast<int>(dpi), static_cast<int>(systemDpi));
 }
 
+void LeaveDialogLayoutToProgram(HWND hDlg)
+{
+    // DIALOG_DPI_CHANGE_BEHAVIORS: DDC_DISABLE_ALL.
+    constexpr int kDisableAll = 1;
+    using SetDialogDpiChangeBehaviorCall = BOOL(WINAPI*)(HWND, int, int);
+    static const auto setBehavior =
+        LookUp<SetDialogDpiChangeBehaviorCall>(User32(), "SetDialogDpiChangeBehavior");
+    if (setBehavior && hDlg)
+        setBehavior(hDlg, kDisableAll, kDisableAll);
+}
+
 HANDLE DpiContextUnaware() { return reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-1)); }
 HANDLE DpiContextPerMonitor() { return reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-3)); }
 HANDLE DpiContextPerMonitorV2() { return reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4)); }
@@ -87,9 +118,7 @@ DpiAwarenessCalls DpiAwarenessCalls::FromSystem()
         LookUp<decltype(calls.getThreadDpiAwarenessContext)>(hUser32, "GetThreadDpiAwarenessContext");
     calls.areDpiAwarenessContextsEqual =
         LookUp<decltype(calls.areDpiAwarenessContextsEqual)>(hUser32, "AreDpiAwarenessContextsEqual");
-    // Windows 8.1's calls; the library stays loaded for the process's life,
-    // as the pointers into it do.
-    const HMODULE hShcore = ::LoadLibraryW(L"shcore.dll");
+    const HMODULE hShcore = Shcore();
     calls.setProcessDpiAwareness = LookUp<decltype(calls.setProcessDpiAwareness)>(hShcore, "SetProcessDpiAwareness");
     calls.getProcessDpiAwareness = LookUp<decltype(calls.getProcessDpiAwareness)>(hShcore, "GetProcessDpiAwareness");
     return calls;

@@ -14,11 +14,19 @@ int ScaleForDpi(int size, UINT dpi);
 
 // GetDpiForWindow, else the system's DPI.
 UINT GetDpiForWindowOr96(HWND hWnd);
+// The primary monitor's DPI (GetDpiForMonitor), else the system's: where a
+// window opens that is centred in the primary work area.
+UINT GetDpiForPrimaryMonitorOr96();
 // GetDpiForSystem, else the screen's LOGPIXELSX, else 96.
 UINT GetDpiForSystemOr96();
 // GetSystemMetricsForDpi, else GetSystemMetrics scaled from the system's
 // DPI to dpi.
 int SystemMetricForDpi(int index, UINT dpi);
+
+// Keeps the system from resizing the dialog and moving its controls when its
+// DPI changes (SetDialogDpiChangeBehavior, Windows 10 1703): the program lays
+// out its dialogs itself, at every scale.
+void LeaveDialogLayoutToProgram(HWND hDlg);
 
 // The calls that make a process per-monitor aware and tell whether it is,
 // each null where the system lacks it. Awareness contexts are handles

@@ -36,3 +36,15 @@ void CWindowIcons::Destroy()
     m_hBig = nullptr;
     m_hSmall = nullptr;
 }
+
+CWindowIcons& CWindowIcons::operator=(CWindowIcons&& other) noexcept
+{
+    if (this != &other) {
+        Destroy();
+        m_hBig = other.m_hBig;
+        m_hSmall = other.m_hSmall;
+        other.m_hBig = nullptr;
+        other.m_hSmall = nullptr;
+    }
+    return *this;
+}

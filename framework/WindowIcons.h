@@ -12,6 +12,8 @@ public:
     ~CWindowIcons();
     CWindowIcons(const CWindowIcons&) = delete;
     CWindowIcons& operator=(const CWindowIcons&) = delete;
+    // Takes the other's icons; the ones held before are destroyed.
+    CWindowIcons& operator=(CWindowIcons&& other) noexcept;
 
     // Replaces the icons by the resource's at dpi; false, keeping none, when
     // either cannot be loaded.

@@ -41,9 +41,9 @@ const UINT kAnimationFrames[] = {IDB_UPDATE_FRAME1, IDB_UPDATE_FRAME2, IDB_UPDAT
                                  IDB_UPDATE_FRAME4};
 
 // Normal, disabled, hover, pressed, checked: the strip gives three of them.
-std::vector<std::unique_ptr<Gdiplus::Bitmap>> LoadButtonImages(UINT picture)
+std::vector<std::unique_ptr<Gdiplus::Bitmap>> LoadButtonImages(UINT picture, UINT dpi)
 {
-    std::vector<std::unique_ptr<Gdiplus::Bitmap>> bands = LoadStateStrip(picture);
+    std::vector<std::unique_ptr<Gdiplus::Bitmap>> bands = LoadStateStripForDpi(picture, dpi);
     bands.resize(3);
     std::vector<std::unique_ptr<Gdiplus::Bitmap>> states(CTranslucentWnd::kStateImageCount);
     states[CTranslucentWnd::kNormal] = std::move(bands[0]);
@@ -57,8 +57,8 @@ constexpr int kTrayTipCopyLimit = 127;
 
 }  // namespace
 
-COPLoginDlg::COPLoginDlg(std::unique_ptr<Gdiplus::Bitmap> pSkin)
-    : CTranslucentDialog(IDD_LOGIN_DIALOG, std::move(pSkin)),
+COPLoginDlg::COPLoginDlg(std::unique_ptr<Gdiplus::Bitmap> pSkin, UINT skinDpi)
+    : CTranslucentDialog(IDD_LOGIN_DIALOG, std::move(pSkin), skinDpi),
       m_pGameDlg(nullptr),
       m_hIcon(::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))),
       m_nFrame(0),
@@ -70,8 +70,6 @@ COPLoginDlg::COPLoginDlg(std::unique_ptr<Gdiplus::Bitmap> pSkin)
 {
     for (auto& pButton : m_pButtons)
         pButton = std::make_unique<CTranslucentButton>();
-    for (UINT picture : kAnimationFrames)
-        m_frames.emplace_back(LoadPngResource(picture));
 }
 
 COPLoginDlg::~COPLoginDlg()
@@ -105,45 +103,59 @@ void COPLoginDlg::DoDataExchange(CDataExchange* pDX)
 
 std::unique_ptr<CStandardDialog> COPLoginDlg::CreateStandardDialog() { return std::make_unique<COPStdDlg>(this); }
 
+std::unique_ptr<Gdiplus::Bitmap> COPLoginDlg::CreateBackground(UINT dpi)
+{
+    return m_skinSource ? m_skinSource(dpi) : nullptr;
+}
+
 void COPLoginDlg::OnInitControls()
+{
+    for (auto& pButton : m_pButtons)
+        RegisterTranslucentWnd(pButton.get());
+    RegisterTranslucentWnd(&m_updateLabel);
+}
+
+void COPLoginDlg::LayOutControls(UINT dpi)
 {
     for (int i = 0; i < kButtonCount; ++i) {
         CTranslucentButton& button = *m_pButtons[i];
-        button.SetStateImages(LoadButtonImages(kButtons[i].picture));
-        RegisterTranslucentWnd(&button);
+        button.SetFontForDpi(dpi);
+        button.SetStateImages(LoadButtonImages(kButtons[i].picture, dpi));
         RECT rc;
         button.GetWindowRect(&rc);
-        button.MoveWindow(kButtons[i].position.x, kButtons[i].position.y + kLoginSkinTopMargin,
-                          rc.right - rc.left, rc.bottom - rc.top);
+        button.MoveWindow(ScaleForDpi(kButtons[i].position.x, dpi),
+                          ScaleForDpi(kButtons[i].position.y + kLoginSkinTopMargin, dpi), rc.right - rc.left,
+                          rc.bottom - rc.top);
     }
 
+    // The label shows one of the frames: it lets go of the old ones first.
+    m_updateLabel.SetImage(nullptr);
+    m_frames.clear();
+    for (UINT picture : kAnimationFrames)
+        m_frames.emplace_back(LoadPictureForDpi(picture, dpi));
     Gdiplus::Bitmap* pFrame = FrameAt(m_nFrame);
+    m_updateLabel.SetFontForDpi(dpi);
     m_updateLabel.SetImage(pFrame);
     const int width = pFrame ? static_cast<int>(pFrame->GetWidth()) : 0;
     const int height = pFrame ? static_cast<int>(pFrame->GetHeight()) : 0;
-    m_updateLabel.MoveWindow(kUpdateLabelPosition.x, kUpdateLabelPosition.y, width, height);
-    RegisterTranslucentWnd(&m_updateLabel);
+    m_updateLabel.MoveWindow(ScaleForDpi(kUpdateLabelPosition.x, dpi), ScaleForDpi(kUpdateLabelPosition.y, dpi),
+                             width, height);
+
+    if (m_pStandardDlg) {
+        if (HWND hPage = m_pStandardDlg->GetDlgItem(IDC_LOGIN_PAGE))
+            ::MoveWindow(hPage, ScaleForDpi(kLoginPageArea.left, dpi),
+                         ScaleForDpi(kLoginPageArea.top + kLoginSkinTopMargin, dpi),
+                         ScaleForDpi(kLoginPageArea.right - kLoginPageArea.left, dpi),
+                         ScaleForDpi(kLoginPageArea.bottom - kLoginPageArea.top, dpi), TRUE);
+    }
+    if (m_nid.hWnd)
+        UseIconsFor(dpi);
 }
 
 BOOL COPLoginDlg::OnInitDialog()
 {
     CTranslucentDialog::OnInitDialog();
-    HICON hBigIcon = m_hIcon;
-    HICON hSmallIcon = m_hIcon;
-    const UINT dpi = GetDpiForWindowOr96(m_hWnd);
-    if (dpi != kDefaultDpi && m_scaledIcons.Load(::GetModuleHandleW(nullptr), IDR_MAINFRAME, dpi)) {
-        hBigIcon = m_scaledIcons.Big();
-        hSmallIcon = m_scaledIcons.Small();
-    }
-    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(hBigIcon));
-    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hSmallIcon));
-
-    if (m_pStandardDlg) {
-        if (HWND hPage = m_pStandardDlg->GetDlgItem(IDC_LOGIN_PAGE))
-            ::MoveWindow(hPage, kLoginPageArea.left, kLoginPageArea.top + kLoginSkinTopMargin,
-                         kLoginPageArea.right - kLoginPageArea.left,
-                         kLoginPageArea.bottom - kLoginPageArea.top, TRUE);
-    }
+    UseIconsFor(Dpi());
 
     ::RegisterHotKey(m_hWnd, m_nHotKeyId, MOD_CONTROL, 0x31);
     m_nid = NOTIFYICONDATAW{};
@@ -152,13 +164,32 @@ BOOL COPLoginDlg::OnInitDialog()
     m_nid.uID = kTrayIconId;
     m_nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     m_nid.uCallbackMessage = WM_TRAY_NOTIFY;
-    m_nid.hIcon = hSmallIcon;
+    m_nid.hIcon = reinterpret_cast<HICON>(SendMessage(WM_GETICON, ICON_SMALL, 0));
     ::lstrcpynW(m_nid.szTip, g_strTrayTip.c_str(), ARRAYSIZE(m_nid.szTip));
     AddTrayIcon();
     return TRUE;
 }
 
 void COPLoginDlg::AddTrayIcon() { ::Shell_NotifyIconW(NIM_ADD, &m_nid); }
+
+void COPLoginDlg::UseIconsFor(UINT dpi)
+{
+    HICON hBigIcon = m_hIcon;
+    HICON hSmallIcon = m_hIcon;
+    CWindowIcons icons;
+    if (dpi != kDefaultDpi && icons.Load(::GetModuleHandleW(nullptr), IDR_MAINFRAME, dpi)) {
+        hBigIcon = icons.Big();
+        hSmallIcon = icons.Small();
+    }
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(hBigIcon));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hSmallIcon));
+    if (m_nid.hWnd) {
+        m_nid.hIcon = hSmallIcon;
+        ::Shell_NotifyIconW(NIM_MODIFY, &m_nid);
+    }
+    // The old icons go only once nothing shows them any more.
+    m_scaledIcons = std::move(icons);
+}
 
 void COPLoginDlg::SetTrayTip(const std::wstring& text)
 {

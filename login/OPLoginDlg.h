@@ -28,9 +28,11 @@ public:
 
     // Makes the object of a hand-over's game window, its window not yet created.
     using GameWindowFactory = std::function<std::unique_ptr<IGameWindow>()>;
+    // Draws the window's skin for a DPI.
+    using SkinSource = std::function<std::unique_ptr<Gdiplus::Bitmap>(UINT dpi)>;
 
-    // The skin becomes the window's picture.
-    explicit COPLoginDlg(std::unique_ptr<Gdiplus::Bitmap> pSkin);
+    // The skin, drawn for a window at skinDpi, becomes the window's picture.
+    explicit COPLoginDlg(std::unique_ptr<Gdiplus::Bitmap> pSkin, UINT skinDpi = 96);
     ~COPLoginDlg() override;
 
     // Every way out goes through here: the hot key and the tray icon go first.
@@ -42,11 +44,16 @@ public:
     void OnCancel() override;
     std::unique_ptr<CStandardDialog> CreateStandardDialog() override;
     void OnInitControls() override;
+    void LayOutControls(UINT dpi) override;
+    std::unique_ptr<Gdiplus::Bitmap> CreateBackground(UINT dpi) override;
 
     void SetOfficialSiteUrl(const std::wstring& url) { m_strOfficialSiteUrl = url; }
     void SetForumUrl(const std::wstring& url) { m_strForumUrl = url; }
     void SetRechargeUrl(const std::wstring& url) { m_strRechargeUrl = url; }
     void SetServiceUrl(const std::wstring& url) { m_strServiceUrl = url; }
+    // Draws the skin anew when the window is at another DPI than the skin
+    // was drawn for; without it the skin stays as it is.
+    void SetSkinSource(SkinSource source) { m_skinSource = std::move(source); }
     // Without a factory a hand-over only steps the login window aside.
     void SetGameWindowFactory(GameWindowFactory factory) { m_newGameWindow = std::move(factory); }
 
@@ -110,7 +117,10 @@ private:
     void ShowTrayMenu();
     void AddTrayIcon();
     Gdiplus::Bitmap* FrameAt(UINT index) const;
+    // The window's and the tray's icons for a window at dpi.
+    void UseIconsFor(UINT dpi);
 
+    SkinSource m_skinSource;
     // The shell broadcasts this when the taskbar is (re)created.
     UINT m_uTaskbarCreatedMsg;
     GameWindowFactory m_newGameWindow;

@@ -40,5 +40,8 @@ LRESULT CStandardDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_CTLCOLORDLG)
         return reinterpret_cast<LRESULT>(m_bkBrush.GetSafeHandle());
+    // The translucent dialog below places and sizes this one, at every DPI.
+    if (message == WM_DPICHANGED)
+        return 0;
     return CDialog::WindowProc(message, wParam, lParam);
 }

@@ -1,5 +1,6 @@
 #include "translucent/TranslucentDialog.h"
 
+#include "framework/Dpi.h"
 
 namespace {
 
@@ -8,13 +9,15 @@ constexpr WPARAM kMoveByCaption = 0xF012;
 
 }  // namespace
 
-CTranslucentDialog::CTranslucentDialog(UINT nIDTemplate, std::unique_ptr<Gdiplus::Bitmap> pBackground)
+CTranslucentDialog::CTranslucentDialog(UINT nIDTemplate, std::unique_ptr<Gdiplus::Bitmap> pBackground,
+                                       UINT backgroundDpi)
     : CDialog(nIDTemplate, nullptr),
       m_blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA},
       m_pBackground(std::move(pBackground)),
       m_bDragMove(true),
       m_bCenterWindow(true),
-      m_bRenderSuppressed(false)
+      m_bRenderSuppressed(false),
+      m_nDpi(backgroundDpi)
 {
     m_renderer.SetBackground(m_pBackground.get());
 }
@@ -30,6 +33,7 @@ BOOL CTranslucentDialog::OnInitDialog()
     CDialog::OnInitDialog();
     m_blend = BLENDFUNCTION{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     OnInitControls();
+    LayOutControls(m_nDpi);
     RenderLayeredWindow();
     return TRUE;
 }
@@ -96,8 +100,46 @@ void CTranslucentDialog::PushAgainOnShow()
     m_renderer.PushAgain(m_hWnd, &ptWindow, m_blend);
 }
 
+void CTranslucentDialog::ApplyDpi(UINT dpi, const POINT* pptCorner)
+{
+    if (!m_hWnd || dpi == 0)
+        return;
+    if (dpi != m_nDpi) {
+        m_nDpi = dpi;
+        // The controls' images and places change under the renderer: nothing
+        // is drawn until all of them are in place.
+        const bool wasSuppressed = m_bRenderSuppressed;
+        m_bRenderSuppressed = true;
+        if (std::unique_ptr<Gdiplus::Bitmap> pBackground = CreateBackground(dpi)) {
+            m_pBackground = std::move(pBackground);
+            m_renderer.SetBackground(m_pBackground.get());
+        }
+        LayOutControls(dpi);
+        m_bRenderSuppressed = wasSuppressed;
+        m_renderer.InvalidateAll();
+    }
+    RECT rcWindow{};
+    GetWindowRect(&rcWindow);
+    const POINT ptCorner = pptCorner ? *pptCorner : POINT{rcWindow.left, rcWindow.top};
+    // The window's size is the skin's, whatever size the system suggests.
+    // The companion follows the move and the size.
+    ::SetWindowPos(m_hWnd, nullptr, ptCorner.x, ptCorner.y, m_renderer.Width(), m_renderer.Height(),
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    RenderChanges(false);
+}
+
 LRESULT CTranslucentDialog::OnCreate(const CREATESTRUCTW* pCreate)
 {
+    // Drawn for where the window was expected to open; where it did open
+    // decides.
+    const UINT dpi = GetDpiForWindowOr96(m_hWnd);
+    if (dpi != m_nDpi) {
+        m_nDpi = dpi;
+        if (std::unique_ptr<Gdiplus::Bitmap> pBackground = CreateBackground(dpi)) {
+            m_pBackground = std::move(pBackground);
+            m_renderer.SetBackground(m_pBackground.get());
+        }
+    }
     const int width = m_renderer.Width();
     const int height = m_renderer.Height();
     int x = pCreate->x;
@@ -179,6 +221,22 @@ LRESULT CTranslucentDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
         const auto* pPos = reinterpret_cast<const WINDOWPOS*>(lParam);
         if (pPos && (pPos->flags & SWP_SHOWWINDOW))
             PushAgainOnShow();
+        return result;
+    }
+    case WM_DPICHANGED: {
+        // The DPI comes from the message: the window's own answer lags
+        // behind while it is dragged across monitors.
+        const auto* pSuggested = reinterpret_cast<const RECT*>(lParam);
+        const POINT ptCorner = pSuggested ? POINT{pSuggested->left, pSuggested->top} : POINT{};
+        ApplyDpi(LOWORD(wParam), pSuggested ? &ptCorner : nullptr);
+        return 0;
+    }
+    case WM_DISPLAYCHANGE: {
+        // A remote session can change the scale without a DPI message.
+        const LRESULT result = CDialog::WindowProc(message, wParam, lParam);
+        const UINT dpi = GetDpiForWindowOr96(m_hWnd);
+        if (dpi != m_nDpi)
+            ApplyDpi(dpi, nullptr);
         return result;
     }
     case WM_DESTROY:

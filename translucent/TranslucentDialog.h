@@ -18,16 +18,28 @@
 
 class CTranslucentDialog : public CDialog, public IRenderListener {
 public:
-    // The background's size becomes the window's size.
-    CTranslucentDialog(UINT nIDTemplate, std::unique_ptr<Gdiplus::Bitmap> pBackground);
+    // The background, drawn for a window at backgroundDpi, and its size
+    // becomes the window's size. A window that opens at another DPI asks
+    // CreateBackground for its own.
+    CTranslucentDialog(UINT nIDTemplate, std::unique_ptr<Gdiplus::Bitmap> pBackground,
+                       UINT backgroundDpi = 96);
     ~CTranslucentDialog() override;
 
     BOOL OnInitDialog() override;
     // Returns a new companion constructed with its template and this dialog as
     // parent, window not yet created; or null for none. Called once, at WM_CREATE.
     virtual std::unique_ptr<CStandardDialog> CreateStandardDialog() = 0;
-    // Gives each control its images and place and registers it, in drawing order.
+    // Registers each control, in drawing order.
     virtual void OnInitControls() = 0;
+    // Gives each control its images, fonts and place for a window at dpi:
+    // once after OnInitControls, and again whenever the window's DPI changes.
+    virtual void LayOutControls(UINT dpi) {}
+    // The background for a window at dpi, asked when the window is created
+    // and whenever its DPI changes; null keeps the one it has.
+    virtual std::unique_ptr<Gdiplus::Bitmap> CreateBackground(UINT dpi) { return nullptr; }
+
+    // The DPI the window is drawn and laid out for.
+    UINT Dpi() const { return m_nDpi; }
 
     // The control is drawn after those registered before it.
     void RegisterTranslucentWnd(CTranslucentWnd* pWnd);
@@ -56,10 +68,15 @@ protected:
 
 private:
     LRESULT OnCreate(const CREATESTRUCTW* pCreate);
+    // Draws and lays the window out anew for dpi where that changed, and
+    // puts its corner at pptCorner (where it is, when null).
+    void ApplyDpi(UINT dpi, const POINT* pptCorner);
     // Draws and pushes what changed since the last push: only while the
     // window can be seen, unless it is about to be.
     void RenderChanges(bool bAboutToShow);
     void PushAgainOnShow();
 
     CLayeredRenderer m_renderer;
+    // The DPI the background and the controls are drawn for.
+    UINT m_nDpi;
 };

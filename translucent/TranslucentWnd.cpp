@@ -1,6 +1,20 @@
 #include "translucent/TranslucentWnd.h"
 
+#include "framework/Dpi.h"
 #include "framework/FontFallback.h"
+
+namespace {
+
+// Every control's text: Arial at 12 points, 16 pixels at 96 DPI.
+constexpr int kFontPixelsAt96 = 16;
+
+std::unique_ptr<Gdiplus::Font> CreateControlFont(UINT dpi)
+{
+    return CreateFontWithFallback(L"Arial", static_cast<Gdiplus::REAL>(ScaleForDpi(kFontPixelsAt96, dpi)),
+                                  Gdiplus::UnitPixel);
+}
+
+}  // namespace
 
 CTranslucentWnd::CTranslucentWnd(Gdiplus::StringAlignment textAlignment, Gdiplus::ARGB textColour)
     : m_stateImages(kStateImageCount),
@@ -8,7 +22,7 @@ CTranslucentWnd::CTranslucentWnd(Gdiplus::StringAlignment textAlignment, Gdiplus
       m_bDisabled(false),
       m_bVisible(true),
       m_textFormat(0, LANG_NEUTRAL),
-      m_pFont(CreateFontWithFallback(L"Arial", 12.0f)),
+      m_pFont(CreateControlFont(kDefaultDpi)),
       m_textBrush(Gdiplus::Color(textColour))
 {
     m_textFormat.SetAlignment(textAlignment);
@@ -43,6 +57,8 @@ void CTranslucentWnd::UpdateState()
     if (m_pListener)
         m_pListener->OnRenderRequest(this);
 }
+
+void CTranslucentWnd::SetFontForDpi(UINT dpi) { m_pFont = CreateControlFont(dpi); }
 
 RECT CTranslucentWnd::LayerRect() const
 {

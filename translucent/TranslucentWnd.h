@@ -38,6 +38,9 @@ public:
     void Render(Gdiplus::Graphics& graphics) override = 0;
     // Tells the dialog that the control's look may have changed.
     virtual void UpdateState();
+    // Writes the text in the same font for a window at dpi, sized in pixels
+    // for that DPI whatever DPI the surface it is drawn on reports.
+    void SetFontForDpi(UINT dpi);
 
     std::vector<std::unique_ptr<Gdiplus::Bitmap>> m_stateImages;
     // The dialog that draws the control; not owned.

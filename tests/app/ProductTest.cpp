@@ -22,8 +22,8 @@ class ProductLogoImageTest : public GdiplusTest {};
 TEST_F(ProductLogoImageTest, LogoCarriesTheSiteAddressBesideIt)
 {
     COstrevinApp app;
-    ImagePtr product(app.CreateLogoImage());
-    ImagePtr plain(app.COPClientApp::CreateLogoImage());
+    ImagePtr product(app.CreateLogoImage(1));
+    ImagePtr plain(app.COPClientApp::CreateLogoImage(1));
     ASSERT_EQ(230u, plain->GetWidth());
     ASSERT_EQ(130u, plain->GetHeight());
 

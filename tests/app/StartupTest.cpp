@@ -50,16 +50,16 @@ public:
         steps.push_back("settings");
         containerEnabledAtSettings = AfxControlContainerEnabled() != FALSE;
     }
-    std::unique_ptr<Gdiplus::Bitmap> CreateLoginSkin() override
+    std::unique_ptr<Gdiplus::Bitmap> CreateLoginSkin(UINT dpi) override
     {
         steps.push_back("skin");
         mainWindowBeforeSkin = m_pMainWnd != nullptr;
-        return COPClientApp::CreateLoginSkin();
+        return COPClientApp::CreateLoginSkin(dpi);
     }
-    std::unique_ptr<Gdiplus::Bitmap> CreateLogoImage() override
+    std::unique_ptr<Gdiplus::Bitmap> CreateLogoImage(UINT artScale) override
     {
         steps.push_back("logo");
-        return missingLogo ? LoadPngResource(IDP_TEST_MISSING) : COPClientApp::CreateLogoImage();
+        return missingLogo ? LoadPngResource(IDP_TEST_MISSING) : COPClientApp::CreateLogoImage(artScale);
     }
     void ShowLoginWindow() override
     {

@@ -14,6 +14,7 @@
 // hand-over marker, so it hands over to the game window at its first
 // navigation: the only way to reach the game window without a page engine.
 #include "app/OstrevinApp.h"
+#include "framework/Dpi.h"
 #include "game/GameDlg.h"
 #include "login/OPLoginDlg.h"
 #include "resource.h"
@@ -256,10 +257,11 @@ bool MeasureInProcess(RenderFigures& figures)
         // Where start-up's time goes before the window shows, the imaging
         // library being warm already.
         double start = Seconds();
-        std::unique_ptr<Gdiplus::Bitmap> pSkin = app.CreateLoginSkin();
+        const UINT dpi = GetDpiForPrimaryMonitorOr96();
+        std::unique_ptr<Gdiplus::Bitmap> pSkin = app.CreateLoginSkin(dpi);
         figures.skinMs = (Seconds() - start) * 1000.0;
         start = Seconds();
-        auto* pLoginDlg = new COPLoginDlg(std::move(pSkin));
+        auto* pLoginDlg = new COPLoginDlg(std::move(pSkin), dpi);
         figures.constructMs = (Seconds() - start) * 1000.0;
         start = Seconds();
         app.m_pMainWnd = pLoginDlg;

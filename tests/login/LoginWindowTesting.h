@@ -6,6 +6,7 @@
 
 #include "product/SkinImages.h"
 #include "product/UserMessages.h"
+#include "framework/Dpi.h"
 #include "framework/WinApp.h"
 #include "game/GameDlg.h"
 #include "login/OPLoginDlg.h"
@@ -101,10 +102,14 @@ protected:
         ASSERT_EQ(Gdiplus::Ok, Gdiplus::GdiplusStartup(&m_token, &input, nullptr));
     }
 
-    // Builds the window the way the application does, with the real skin.
+    // Builds the window the way the application does, with the real skin
+    // drawn for the primary monitor's DPI and again at each change of DPI.
     void CreateLoginWindow()
     {
-        dlg = new TestLoginDlg(ComposeLoginSkin(LoadPngResource(IDB_LOGO)));
+        const auto plainLogo = [](UINT artScale) { return LoadPngResource(IDB_LOGO, artScale); };
+        const UINT dpi = GetDpiForPrimaryMonitorOr96();
+        dlg = new TestLoginDlg(CreateLoginSkinForDpi(dpi, plainLogo), dpi);
+        dlg->SetSkinSource([plainLogo](UINT newDpi) { return CreateLoginSkinForDpi(newDpi, plainLogo); });
         dlg->SetGameWindowFactory([] { return std::make_unique<CGameDlg>(); });
         app.m_pMainWnd = dlg;
         ASSERT_TRUE(dlg->Create(IDD_LOGIN_DIALOG, nullptr));

@@ -70,9 +70,9 @@ class SoakApp : public COstrevinApp {
 public:
     explicit SoakApp(const std::wstring& loginUrl) { m_strLoginUrl = loginUrl; }
 
-    std::unique_ptr<Gdiplus::Bitmap> CreateLoginSkin() override
+    std::unique_ptr<Gdiplus::Bitmap> CreateLoginSkin(UINT dpi) override
     {
-        std::unique_ptr<Gdiplus::Bitmap> skin = COstrevinApp::CreateLoginSkin();
+        std::unique_ptr<Gdiplus::Bitmap> skin = COstrevinApp::CreateLoginSkin(dpi);
         return std::unique_ptr<Gdiplus::Bitmap>(skin->Clone(0, 0, kSkinCut, kSkinCut, PixelFormat32bppARGB));
     }
 };

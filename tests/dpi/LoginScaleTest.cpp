@@ -1,0 +1,380 @@
+// The login window at the display scale the test runs at: its size and the
+// places of everything on it are the 96-DPI ones scaled, its pictures are
+// the art drawn for the scale, its buttons take clicks where they are drawn,
+// and a change of DPI gives what a start at the new DPI gives.
+#include "dpi/DisplayScaleTesting.h"
+#include "framework/Dpi.h"
+#include "login/LoginWindowTesting.h"
+#include "support/PointerGesture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Placement {
+    int id;
+    RECT rc;  // at 96 DPI, in the client area, whose origin is the skin's corner
+};
+
+const Placement kPlacements[] = {
+    {IDC_OFFICIAL_SITE, {830, 180, 830 + 116, 180 + 39}},
+    {IDC_RECHARGE, {819, 252, 819 + 116, 252 + 39}},
+    {IDC_FORUM, {819, 324, 819 + 116, 324 + 39}},
+    {IDC_SERVICE, {830, 396, 830 + 116, 396 + 39}},
+    {IDC_CLOSE, {873, 87, 873 + 29, 87 + 28}},
+    {IDC_MINIMIZE, {835, 94, 835 + 31, 94 + 17}},
+    {IDC_UPDATE_LABEL, {450, 300, 450 + 193, 300 + 25}},
+};
+const RECT kLoginPage = {312, 135, 312 + 492, 135 + 420};
+
+// A 96-DPI rectangle at dpi: its corner and its size scaled.
+RECT Scaled(const RECT& rc, UINT dpi)
+{
+    const int left = ScaleForDpi(rc.left, dpi);
+    const int top = ScaleForDpi(rc.top, dpi);
+    return RECT{left, top, left + ScaleForDpi(rc.right - rc.left, dpi), top + ScaleForDpi(rc.bottom - rc.top, dpi)};
+}
+
+::testing::AssertionResult WithinAPixel(const RECT& expected, const RECT& actual)
+{
+    if (std::abs(expected.left - actual.left) <= 1 && std::abs(expected.top - actual.top) <= 1 &&
+        std::abs(expected.right - actual.right) <= 1 && std::abs(expected.bottom - actual.bottom) <= 1)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << actual.left << ", " << actual.top << ")-(" << actual.right << ", "
+                                         << actual.bottom << "), expected (" << expected.left << ", " << expected.top
+                                         << ")-(" << expected.right << ", " << expected.bottom << ")";
+}
+
+SIZE WindowSize(HWND hWnd)
+{
+    RECT rc{};
+    ::GetWindowRect(hWnd, &rc);
+    return SIZE{rc.right - rc.left, rc.bottom - rc.top};
+}
+
+// What a window shows and where its parts are, to compare two windows by.
+struct Look {
+    SIZE size{};
+    std::vector<RECT> places;
+    RECT page{};
+    std::vector<DWORD> pixels;
+};
+
+Look LookOf(TestLoginDlg& dlg)
+{
+    Look look;
+    look.size = WindowSize(dlg.m_hWnd);
+    for (const Placement& placement : kPlacements)
+        look.places.push_back(RectInParent(dlg.GetDlgItem(placement.id)));
+    look.page = RectInParent(dlg.GetLoginPageDlg()->GetDlgItem(IDC_LOGIN_PAGE));
+    look.pixels = dlg.Renderer().Pixels();
+    return look;
+}
+
+::testing::AssertionResult SameLook(const Look& expected, const Look& actual)
+{
+    if (expected.size.cx != actual.size.cx || expected.size.cy != actual.size.cy)
+        return ::testing::AssertionFailure() << "window " << actual.size.cx << "x" << actual.size.cy << ", expected "
+                                             << expected.size.cx << "x" << expected.size.cy;
+    for (size_t i = 0; i < expected.places.size(); ++i) {
+        if (!::EqualRect(&expected.places[i], &actual.places[i]))
+            return ::testing::AssertionFailure() << "control " << kPlacements[i].id << " "
+                                                 << WithinAPixel(expected.places[i], actual.places[i]).message()
+                                                 << " is not where it should be";
+    }
+    if (!::EqualRect(&expected.page, &actual.page))
+        return ::testing::AssertionFailure() << "the login page is elsewhere";
+    if (expected.pixels.size() != actual.pixels.size())
+        return ::testing::AssertionFailure() << actual.pixels.size() << " pixels, expected " << expected.pixels.size();
+    size_t differ = 0;
+    size_t first = 0;
+    for (size_t i = 0; i < expected.pixels.size(); ++i) {
+        if (expected.pixels[i] != actual.pixels[i] && differ++ == 0)
+            first = i;
+    }
+    if (differ != 0)
+        return ::testing::AssertionFailure() << differ << " pixels differ, the first at (" << first % expected.size.cx
+                                             << ", " << first / expected.size.cx << ")";
+    return ::testing::AssertionSuccess();
+}
+
+// Looks are handed from one scale's test process to a later one through
+// files: Wine has one DPI per process, so a start at another DPI can only
+// be seen in another process. ctest runs the scales from 96 up.
+std::wstring LookFile(const wchar_t* name)
+{
+    wchar_t folder[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, folder);
+    return std::wstring(folder) + L"qelmarch-dpi-look-" + name + L".bin";
+}
+
+void SaveLook(const Look& look, const wchar_t* name)
+{
+    FILE* file = _wfopen(LookFile(name).c_str(), L"wb");
+    ASSERT_NE(nullptr, file);
+    const size_t places = look.places.size();
+    const size_t pixels = look.pixels.size();
+    std::fwrite(&look.size, sizeof(look.size), 1, file);
+    std::fwrite(&places, sizeof(places), 1, file);
+    std::fwrite(look.places.data(), sizeof(RECT), places, file);
+    std::fwrite(&look.page, sizeof(look.page), 1, file);
+    std::fwrite(&pixels, sizeof(pixels), 1, file);
+    std::fwrite(look.pixels.data(), sizeof(DWORD), pixels, file);
+    std::fclose(file);
+}
+
+bool LoadLook(const wchar_t* name, Look& look)
+{
+    FILE* file = _wfopen(LookFile(name).c_str(), L"rb");
+    if (!file)
+        return false;
+    size_t places = 0;
+    size_t pixels = 0;
+    bool read = std::fread(&look.size, sizeof(look.size), 1, file) == 1 &&
+                std::fread(&places, sizeof(places), 1, file) == 1 && places < 100;
+    if (read) {
+        look.places.resize(places);
+        read = std::fread(look.places.data(), sizeof(RECT), places, file) == places &&
+               std::fread(&look.page, sizeof(look.page), 1, file) == 1 &&
+               std::fread(&pixels, sizeof(pixels), 1, file) == 1 && pixels < 100000000u;
+    }
+    if (read) {
+        look.pixels.resize(pixels);
+        read = std::fread(look.pixels.data(), sizeof(DWORD), pixels, file) == pixels;
+    }
+    std::fclose(file);
+    return read;
+}
+
+void SendDpiChange(TestLoginDlg& dlg, UINT dpi, POINT corner)
+{
+    // What the system suggests: the window's size scaled, its corner kept.
+    const SIZE size = WindowSize(dlg.m_hWnd);
+    const UINT from = dlg.Dpi();
+    RECT suggested{corner.x, corner.y, corner.x + ::MulDiv(size.cx, static_cast<int>(dpi), static_cast<int>(from)),
+                   corner.y + ::MulDiv(size.cy, static_cast<int>(dpi), static_cast<int>(from))};
+    dlg.SendMessage(WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    PumpPending();
+}
+
+// The straight pixels of a picture, top row first.
+std::vector<Gdiplus::ARGB> StraightPixels(Gdiplus::Bitmap* image)
+{
+    std::vector<Gdiplus::ARGB> pixels;
+    const UINT width = image->GetWidth();
+    const UINT height = image->GetHeight();
+    Gdiplus::Rect area(0, 0, static_cast<INT>(width), static_cast<INT>(height));
+    Gdiplus::BitmapData data{};
+    if (image->LockBits(&area, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &data) != Gdiplus::Ok)
+        return pixels;
+    for (UINT y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const Gdiplus::ARGB*>(static_cast<const BYTE*>(data.Scan0) +
+                                                                 static_cast<ptrdiff_t>(y) * data.Stride);
+        pixels.insert(pixels.end(), row, row + width);
+    }
+    image->UnlockBits(&data);
+    return pixels;
+}
+
+TEST_F(LoginWindowTest, SizeAndEveryPlaceAreTheScaledOnes)
+{
+    CreateLoginWindow();
+    const UINT dpi = ScaleUnderTest();
+    EXPECT_EQ(dpi, dlg->Dpi());
+
+    const SIZE size = WindowSize(dlg->m_hWnd);
+    EXPECT_EQ(ScaleForDpi(985, dpi), size.cx);
+    EXPECT_EQ(ScaleForDpi(609, dpi), size.cy);
+    RECT rcClient{};
+    dlg->GetClientRect(&rcClient);
+    EXPECT_EQ(size.cx, rcClient.right);
+    EXPECT_EQ(size.cy, rcClient.bottom);
+
+    // Centred in the work area (by the outer size the template's caption
+    // gives, as at 96 DPI).
+    RECT rcWork{};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rcWork, 0);
+    RECT rcWindow{};
+    dlg->GetWindowRect(&rcWindow);
+    const int slack = ::GetSystemMetrics(SM_CYCAPTION) + 2 * ::GetSystemMetrics(SM_CYFIXEDFRAME);
+    EXPECT_LE(std::abs((rcWindow.left + rcWindow.right) - (rcWork.left + rcWork.right)), slack);
+    EXPECT_LE(std::abs((rcWindow.top + rcWindow.bottom) - (rcWork.top + rcWork.bottom)), slack);
+
+    for (const Placement& placement : kPlacements) {
+        SCOPED_TRACE(placement.id);
+        EXPECT_TRUE(WithinAPixel(Scaled(placement.rc, dpi), RectInParent(dlg->GetDlgItem(placement.id))));
+    }
+    EXPECT_TRUE(WithinAPixel(Scaled(kLoginPage, dpi),
+                             RectInParent(dlg->GetLoginPageDlg()->GetDlgItem(IDC_LOGIN_PAGE))));
+    // The companion lies exactly over the window.
+    RECT rcCompanion{};
+    dlg->Companion()->GetWindowRect(&rcCompanion);
+    EXPECT_TRUE(::EqualRect(&rcWindow, &rcCompanion));
+}
+
+TEST_F(LoginWindowTest, TheSkinIsTheArtDrawnForTheScale)
+{
+    CreateLoginWindow();
+    const UINT dpi = ScaleUnderTest();
+    if (dpi != 96 && dpi != 192)
+        GTEST_SKIP() << "between the drawn scales the art is fitted, not copied";
+    const UINT art = dpi / 96;
+    const int margin = kLoginSkinTopMargin * static_cast<int>(art);
+
+    std::unique_ptr<Gdiplus::Bitmap> background(LoadPngResource(IDB_LOGIN_BACKGROUND, art));
+    std::unique_ptr<Gdiplus::Bitmap> notice(LoadPngResource(IDB_HEALTH_NOTICE, art));
+    std::unique_ptr<Gdiplus::Bitmap> logo(LoadPngResource(IDB_LOGO, art));
+    const int width = static_cast<int>(background->GetWidth());
+    ASSERT_EQ(ScaleForDpi(985, dpi), width);
+    const std::vector<Gdiplus::ARGB> backgroundPixels = StraightPixels(background.get());
+    const std::vector<Gdiplus::ARGB> noticePixels = StraightPixels(notice.get());
+    const std::vector<Gdiplus::ARGB> logoPixels = StraightPixels(logo.get());
+    const RECT rcNotice{g_ptHealthNotice.x * static_cast<int>(art), g_ptHealthNotice.y * static_cast<int>(art) + margin,
+                        g_ptHealthNotice.x * static_cast<int>(art) + static_cast<int>(notice->GetWidth()),
+                        g_ptHealthNotice.y * static_cast<int>(art) + margin + static_cast<int>(notice->GetHeight())};
+    const RECT rcLogo{g_ptLogo.x * static_cast<int>(art), g_ptLogo.y * static_cast<int>(art),
+                      g_ptLogo.x * static_cast<int>(art) + static_cast<int>(logo->GetWidth()),
+                      g_ptLogo.y * static_cast<int>(art) + static_cast<int>(logo->GetHeight())};
+    std::vector<RECT> controls;
+    for (const Placement& placement : kPlacements)
+        controls.push_back(RectInParent(dlg->GetDlgItem(placement.id)));
+
+    // Where exactly one picture lies and it is opaque or clear, the window
+    // shows that picture's pixel as drawn: no filter touched it.
+    const std::vector<DWORD> shown = dlg->Renderer().Pixels();
+    const int height = static_cast<int>(shown.size()) / width;
+    size_t compared = 0;
+    size_t differ = 0;
+    POINT firstDifference{};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const POINT pt{x, y};
+            bool underControl = false;
+            for (const RECT& rc : controls)
+                underControl = underControl || ::PtInRect(&rc, pt);
+            const bool onNotice = ::PtInRect(&rcNotice, pt) != FALSE;
+            const bool onLogo = ::PtInRect(&rcLogo, pt) != FALSE;
+            if (underControl || (onNotice && onLogo))
+                continue;
+            Gdiplus::ARGB expected;
+            if (onNotice)
+                expected = noticePixels[static_cast<size_t>(y - rcNotice.top) * notice->GetWidth() + (x - rcNotice.left)];
+            else if (onLogo)
+                expected = logoPixels[static_cast<size_t>(y - rcLogo.top) * logo->GetWidth() + (x - rcLogo.left)];
+            else if (y >= margin)
+                expected = backgroundPixels[static_cast<size_t>(y - margin) * width + x];
+            else
+                expected = 0;
+            if ((expected >> 24) != 255)
+                continue;
+            ++compared;
+            if (shown[static_cast<size_t>(y) * width + x] != expected && differ++ == 0)
+                firstDifference = pt;
+        }
+    }
+    EXPECT_GT(compared, static_cast<size_t>(width) * height / 4);
+    EXPECT_EQ(0u, differ) << "first at (" << firstDifference.x << ", " << firstDifference.y << ")";
+}
+
+TEST_F(LoginWindowTest, EachPortalButtonTakesAClickAtItsScaledPlaceAndNotBesideIt)
+{
+    CreateLoginWindow();
+    const UINT dpi = ScaleUnderTest();
+    dlg->SetOfficialSiteUrl(L"http://site.test/");
+    dlg->SetRechargeUrl(L"http://portal.test/billing/");
+    dlg->SetForumUrl(L"http://bbs.test/");
+    dlg->SetServiceUrl(L"http://portal.test/cservice/");
+    dlg->ShowWindow(SW_SHOW);
+    PumpPending();
+
+    const struct {
+        int id;
+        const wchar_t* url;
+    } kButtons[] = {{IDC_OFFICIAL_SITE, L"http://site.test/"},
+                    {IDC_RECHARGE, L"http://portal.test/billing/"},
+                    {IDC_FORUM, L"http://bbs.test/"},
+                    {IDC_SERVICE, L"http://portal.test/cservice/"}};
+    for (const auto& button : kButtons) {
+        SCOPED_TRACE(button.id);
+        RECT rc{};
+        for (const Placement& placement : kPlacements) {
+            if (placement.id == button.id)
+                rc = Scaled(placement.rc, dpi);
+        }
+        // The system's hit test finds the button just inside its scaled
+        // rectangle and not just outside it.
+        const HWND hButton = dlg->GetDlgItem(button.id);
+        const POINT inside[] = {{rc.left + 1, rc.top + 1}, {rc.right - 2, rc.bottom - 2}};
+        const POINT outside[] = {{rc.left - 2, (rc.top + rc.bottom) / 2}, {rc.right + 1, (rc.top + rc.bottom) / 2},
+                                 {(rc.left + rc.right) / 2, rc.top - 2}, {(rc.left + rc.right) / 2, rc.bottom + 1}};
+        for (const POINT& pt : inside)
+            EXPECT_EQ(hButton, ::ChildWindowFromPointEx(dlg->m_hWnd, pt, CWP_SKIPINVISIBLE))
+                << pt.x << ", " << pt.y;
+        for (const POINT& pt : outside)
+            EXPECT_NE(hButton, ::ChildWindowFromPointEx(dlg->m_hWnd, pt, CWP_SKIPINVISIBLE))
+                << pt.x << ", " << pt.y;
+
+        // And a real click at its middle opens its page.
+        dlg->opened.clear();
+        POINT ptButton{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+        dlg->ClientToScreen(&ptButton);
+        PointerGesture click;
+        click.MoveTo({ptButton.x - 40, ptButton.y + 40}).Pause(100).MoveTo(ptButton).Pause(100).Press().Release();
+        ASSERT_TRUE(click.Start());
+        EXPECT_TRUE(PumpUntil([&] { return click.Finished() && !dlg->opened.empty(); }, 5000));
+        ASSERT_TRUE(click.Played());
+        EXPECT_EQ(std::vector<std::wstring>{button.url}, dlg->opened);
+    }
+}
+
+TEST_F(LoginWindowTest, AChangeOfDpiGivesWhatAStartAtTheNewDpiGives)
+{
+    CreateLoginWindow();
+    const UINT dpi = ScaleUnderTest();
+    dlg->ShowWindow(SW_SHOW);
+    PumpPending();
+    const Look start = LookOf(*dlg);
+    const std::wstring startName = L"start-" + std::to_wstring(dpi);
+    SaveLook(start, startName.c_str());
+
+    // Over to another monitor and back, as the system tells it.
+    const UINT other = dpi == 192 ? 96 : 192;
+    const POINT corner{40, 30};
+    SendDpiChange(*dlg, other, corner);
+    EXPECT_EQ(other, dlg->Dpi());
+    RECT rcWindow{};
+    dlg->GetWindowRect(&rcWindow);
+    EXPECT_EQ(corner.x, rcWindow.left);
+    EXPECT_EQ(corner.y, rcWindow.top);
+    EXPECT_EQ(ScaleForDpi(985, other), rcWindow.right - rcWindow.left);
+    EXPECT_EQ(ScaleForDpi(609, other), rcWindow.bottom - rcWindow.top);
+    RECT rcCompanion{};
+    dlg->Companion()->GetWindowRect(&rcCompanion);
+    EXPECT_TRUE(::EqualRect(&rcWindow, &rcCompanion));
+    const Look moved = LookOf(*dlg);
+    EXPECT_EQ(moved.pixels, dlg->Renderer().ComposeWhole());
+    const std::wstring movedName = L"moved-" + std::to_wstring(dpi) + L"-to-" + std::to_wstring(other);
+    SaveLook(moved, movedName.c_str());
+
+    SendDpiChange(*dlg, dpi, corner);
+    EXPECT_EQ(dpi, dlg->Dpi());
+    EXPECT_TRUE(SameLook(start, LookOf(*dlg)));
+
+    // The scales run from 96 up: at 192 the window that moved from 96 is
+    // compared with this start, and this window moved to 96 with the start
+    // at 96.
+    if (dpi == 192) {
+        Look movedUp;
+        ASSERT_TRUE(LoadLook(L"moved-96-to-192", movedUp)) << "the 96-DPI case has not run before this one";
+        EXPECT_TRUE(SameLook(start, movedUp));
+        Look startAt96;
+        ASSERT_TRUE(LoadLook(L"start-96", startAt96));
+        EXPECT_TRUE(SameLook(startAt96, moved));
+    }
+}
+
+}  // namespace
