@@ -200,7 +200,8 @@ TEST_F(LoginWindowTest, SizeAndEveryPlaceAreTheScaledOnes)
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rcWork, 0);
     RECT rcWindow{};
     dlg->GetWindowRect(&rcWindow);
-    const int slack = ::GetSystemMetrics(SM_CYCAPTION) + 2 * ::GetSystemMetrics(SM_CYFIXEDFRAME);
+    // Edges summed: a pixel of rounding each side.
+    const int slack = ::GetSystemMetrics(SM_CYCAPTION) + 2 * ::GetSystemMetrics(SM_CYFIXEDFRAME) + 2;
     EXPECT_LE(std::abs((rcWindow.left + rcWindow.right) - (rcWork.left + rcWork.right)), slack);
     EXPECT_LE(std::abs((rcWindow.top + rcWindow.bottom) - (rcWork.top + rcWork.bottom)), slack);
 
