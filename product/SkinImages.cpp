@@ -119,7 +119,12 @@ std::vector<BitmapPtr> LoadStateStripForDpi(UINT id, UINT dpi)
 {
     const UINT artScale = ArtScaleForDpi(dpi);
     BitmapPtr strip = LoadPngResource(id, artScale);
-    std::vector<BitmapPtr> states = SplitStateStrip(strip.get());
+    return FitStateStripToDpi(strip.get(), artScale, dpi);
+}
+
+std::vector<BitmapPtr> FitStateStripToDpi(Gdiplus::Bitmap* strip, UINT artScale, UINT dpi)
+{
+    std::vector<BitmapPtr> states = SplitStateStrip(strip);
     for (BitmapPtr& state : states)
         state = FitPictureToDpi(std::move(state), artScale, dpi);
     return states;

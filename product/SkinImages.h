@@ -37,6 +37,8 @@ std::unique_ptr<Gdiplus::Bitmap> LoadPictureForDpi(UINT id, UINT dpi);
 // The three state bands of strip `id` for a window at `dpi`, each fitted on
 // its own so that neighbouring states do not bleed into each other.
 std::vector<std::unique_ptr<Gdiplus::Bitmap>> LoadStateStripForDpi(UINT id, UINT dpi);
+// The same from a strip drawn at `artScale`; the strip stays the caller's.
+std::vector<std::unique_ptr<Gdiplus::Bitmap>> FitStateStripToDpi(Gdiplus::Bitmap* strip, UINT artScale, UINT dpi);
 // A 32-bit ARGB canvas of the given size, every pixel fully transparent.
 // A zero width or height gives an image that holds no picture.
 std::unique_ptr<Gdiplus::Bitmap> CreateCanvas(UINT width, UINT height);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -27,8 +28,16 @@ constexpr UINT kTrayIconId = 200;
 // The login template's style: the window is centred while it still has it.
 constexpr DWORD kLoginTemplateStyle =
     DS_SETFONT | DS_MODALFRAME | DS_FIXEDSYS | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU;
-constexpr int kSkinWidth = 985;
-constexpr int kSkinHeight = 609;
+// The display scale the program runs at: the suite runs once at 96 DPI and
+// once more at 144, which ctest names here.
+int ScaleUnderTest()
+{
+    const char* pValue = std::getenv("QELMARCH_TEST_DPI");
+    return pValue && *pValue ? std::atoi(pValue) : 96;
+}
+// The skin's size at that scale.
+const int kSkinWidth = ::MulDiv(985, ScaleUnderTest(), 96);
+const int kSkinHeight = ::MulDiv(609, ScaleUnderTest(), 96);
 
 std::wstring TestFolder()
 {

@@ -332,3 +332,58 @@ TEST_F(SkinImagesTest, ShippedSkinIsTheBackgroundBelowTheMarginWithTheLogoOnTop)
 }
 
 }  // namespace
+
+class SkinScaleTest : public GdiplusTest {};
+
+TEST_F(SkinScaleTest, EachScaleTakesTheArtDrawnForItOrFitsTheLargerDrawing)
+{
+    const UINT ids[] = {IDB_LOGIN_BACKGROUND, IDB_UPDATE_FRAME1, IDB_GAME_TITLE_BAR};
+    for (UINT id : ids) {
+        SCOPED_TRACE(id);
+        Pixels small(LoadPngResource(id).get());
+        Pixels large(LoadPngResource(id + IDB_2X_OFFSET).get());
+        ASSERT_GT(small.width, 0u);
+        // The drawn scales are the drawings themselves, untouched.
+        EXPECT_EQ(small.argb, Pixels(LoadPictureForDpi(id, 96).get()).argb);
+        EXPECT_EQ(large.argb, Pixels(LoadPictureForDpi(id, 192).get()).argb);
+        // Between and beyond them, the sizes of the 96-DPI drawing scaled.
+        for (UINT dpi : {120u, 144u, 168u, 240u}) {
+            SCOPED_TRACE(dpi);
+            Pixels fitted(LoadPictureForDpi(id, dpi).get());
+            EXPECT_EQ(static_cast<UINT>(::MulDiv(static_cast<int>(small.width), static_cast<int>(dpi), 96)),
+                      fitted.width);
+            EXPECT_EQ(static_cast<UINT>(::MulDiv(static_cast<int>(small.height), static_cast<int>(dpi), 96)),
+                      fitted.height);
+        }
+    }
+    EXPECT_EQ(1u, ArtScaleForDpi(96));
+    EXPECT_EQ(2u, ArtScaleForDpi(97));
+    EXPECT_EQ(2u, ArtScaleForDpi(288));
+}
+
+TEST_F(SkinScaleTest, AStripIsCutIntoItsStatesBeforeTheyAreFitted)
+{
+    // Red over green over blue, each band 10 rows of the 2x drawing: fitted
+    // whole, the rows where the bands meet would mix their colours.
+    auto strip = CreateCanvas(40, 60);
+    {
+        Gdiplus::Graphics graphics(strip.get());
+        const Gdiplus::ARGB colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
+        for (int band = 0; band < 3; ++band) {
+            Gdiplus::SolidBrush brush{Gdiplus::Color(colours[band])};
+            graphics.FillRectangle(&brush, 0, band * 20, 40, 20);
+        }
+    }
+    const Gdiplus::ARGB colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
+    for (UINT dpi : {120u, 144u, 168u}) {
+        SCOPED_TRACE(dpi);
+        std::vector<ImagePtr> states = FitStateStripToDpi(strip.get(), 2, dpi);
+        ASSERT_EQ(3u, states.size());
+        for (int band = 0; band < 3; ++band) {
+            Pixels state(states[static_cast<size_t>(band)].get());
+            EXPECT_EQ(static_cast<UINT>(::MulDiv(10, static_cast<int>(dpi), 96)), state.height);
+            for (Gdiplus::ARGB pixel : state.argb)
+                ASSERT_EQ(colours[band], pixel) << "band " << band;
+        }
+    }
+}
