@@ -75,15 +75,17 @@ TEST(PictureResampleTest, ClearSurroundingsLeaveNoColourOnAShapesEdges)
 
 TEST(PictureResampleTest, SharpStepsNeverRingPastTheirAlpha)
 {
-    // Alternating opaque and clear columns: the kernel's negative lobes
-    // would push colours above their alpha, which a premultiplied pixel
-    // cannot hold.
+    // Pairs of white, black, white and clear columns: where the kernel's
+    // negative lobes lift a colour next to black while the alpha dips next
+    // to clear, the colour would exceed its alpha, which a premultiplied
+    // pixel cannot hold.
     const int sourceWidth = 30;
     const int sourceHeight = 4;
+    const std::uint32_t columns[] = {Pixel(255, 255, 255, 255), Pixel(255, 0, 0, 0), Pixel(255, 255, 255, 255), 0u};
     std::vector<std::uint32_t> source(static_cast<size_t>(sourceWidth) * sourceHeight);
     for (int y = 0; y < sourceHeight; ++y)
         for (int x = 0; x < sourceWidth; ++x)
-            source[static_cast<size_t>(y) * sourceWidth + x] = (x / 2) % 2 ? Pixel(255, 255, 0, 128) : 0u;
+            source[static_cast<size_t>(y) * sourceWidth + x] = columns[(x / 2) % 4];
     for (int width : {11, 19, 23, 37}) {
         for (std::uint32_t p : ResamplePremultiplied(source, sourceWidth, sourceHeight, width, 3)) {
             EXPECT_LE(R(p), A(p));

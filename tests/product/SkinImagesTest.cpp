@@ -387,3 +387,30 @@ TEST_F(SkinScaleTest, AStripIsCutIntoItsStatesBeforeTheyAreFitted)
         }
     }
 }
+
+TEST_F(SkinScaleTest, FittingLeavesNoColourOfClearPixelsOnAPicturesEdges)
+{
+    // A white square on clear pixels that keep a red colour, as a picture
+    // saved without premultiplying holds them: filtered on premultiplied
+    // pixels the red weighs nothing, and the square's soft edges stay white.
+    auto picture = CreateCanvas(40, 40);
+    {
+        Gdiplus::Graphics graphics(picture.get());
+        graphics.Clear(Gdiplus::Color(0, 255, 0, 0));
+        Gdiplus::SolidBrush white{Gdiplus::Color(255, 255, 255, 255)};
+        graphics.FillRectangle(&white, 10, 10, 20, 20);
+    }
+    Pixels fitted(FitPictureToDpi(std::move(picture), 2, 120).get());
+    ASSERT_EQ(25u, fitted.width);
+    int edges = 0;
+    for (Gdiplus::ARGB pixel : fitted.argb) {
+        const int alpha = static_cast<int>(pixel >> 24);
+        if (alpha == 0)
+            continue;
+        if (alpha < 255)
+            ++edges;
+        EXPECT_GE(static_cast<int>((pixel >> 8) & 0xFF), 250) << std::hex << pixel;
+        EXPECT_GE(static_cast<int>(pixel & 0xFF), 250) << std::hex << pixel;
+    }
+    EXPECT_GT(edges, 0);
+}
