@@ -26,6 +26,25 @@ BitmapPtr CreateEmptyImage()
 UINT WidthOf(Gdiplus::Image* image) { return image ? image->GetWidth() : 0; }
 UINT HeightOf(Gdiplus::Image* image) { return image ? image->GetHeight() : 0; }
 
+// Reads the whole image into, or writes it from, premultiplied pixels held
+// by the caller, one row after another.
+bool CopyPremultiplied(Gdiplus::Bitmap& image, std::uint32_t* pixels, Gdiplus::ImageLockMode direction)
+{
+    const INT width = static_cast<INT>(image.GetWidth());
+    const INT height = static_cast<INT>(image.GetHeight());
+    Gdiplus::Rect whole(0, 0, width, height);
+    Gdiplus::BitmapData data{};
+    data.Width = static_cast<UINT>(width);
+    data.Height = static_cast<UINT>(height);
+    data.Stride = width * 4;
+    data.PixelFormat = PixelFormat32bppPARGB;
+    data.Scan0 = pixels;
+    const UINT mode = static_cast<UINT>(direction) | Gdiplus::ImageLockModeUserInputBuf;
+    if (image.LockBits(&whole, mode, PixelFormat32bppPARGB, &data) != Gdiplus::Ok)
+        return false;
+    return image.UnlockBits(&data) == Gdiplus::Ok;
+}
+
 }  // namespace
 
 BitmapPtr LoadPngResource(UINT id)
@@ -80,32 +99,12 @@ BitmapPtr FitPictureToDpi(BitmapPtr picture, UINT artScale, UINT dpi)
         return CreateEmptyImage();
 
     std::vector<std::uint32_t> source(static_cast<size_t>(sourceWidth) * sourceHeight);
-    Gdiplus::Rect whole(0, 0, sourceWidth, sourceHeight);
-    Gdiplus::BitmapData data{};
-    data.Width = static_cast<UINT>(sourceWidth);
-    data.Height = static_cast<UINT>(sourceHeight);
-    data.Stride = sourceWidth * 4;
-    data.PixelFormat = PixelFormat32bppPARGB;
-    data.Scan0 = source.data();
-    if (picture->LockBits(&whole, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
-                          PixelFormat32bppPARGB, &data) != Gdiplus::Ok)
+    if (!CopyPremultiplied(*picture, source.data(), Gdiplus::ImageLockModeRead))
         return CreateEmptyImage();
-    picture->UnlockBits(&data);
-
     std::vector<std::uint32_t> pixels = ResamplePremultiplied(source, sourceWidth, sourceHeight, width, height);
     BitmapPtr fitted = std::make_unique<Gdiplus::Bitmap>(width, height, PixelFormat32bppPARGB);
-    Gdiplus::Rect target(0, 0, width, height);
-    Gdiplus::BitmapData out{};
-    out.Width = static_cast<UINT>(width);
-    out.Height = static_cast<UINT>(height);
-    out.Stride = width * 4;
-    out.PixelFormat = PixelFormat32bppPARGB;
-    out.Scan0 = pixels.data();
-    if (fitted->GetLastStatus() != Gdiplus::Ok ||
-        fitted->LockBits(&target, Gdiplus::ImageLockModeWrite | Gdiplus::ImageLockModeUserInputBuf,
-                         PixelFormat32bppPARGB, &out) != Gdiplus::Ok)
+    if (fitted->GetLastStatus() != Gdiplus::Ok || !CopyPremultiplied(*fitted, pixels.data(), Gdiplus::ImageLockModeWrite))
         return CreateEmptyImage();
-    fitted->UnlockBits(&out);
     return fitted;
 }
 

@@ -5,6 +5,7 @@
 #include "dpi/DisplayScaleTesting.h"
 #include "framework/Dpi.h"
 #include "login/LoginWindowTesting.h"
+#include "support/ImageTesting.h"
 #include "support/PointerGesture.h"
 
 #include <gtest/gtest.h>
@@ -15,20 +16,6 @@
 
 namespace {
 
-struct Placement {
-    int id;
-    RECT rc;  // at 96 DPI, in the client area, whose origin is the skin's corner
-};
-
-const Placement kPlacements[] = {
-    {IDC_OFFICIAL_SITE, {830, 180, 830 + 116, 180 + 39}},
-    {IDC_RECHARGE, {819, 252, 819 + 116, 252 + 39}},
-    {IDC_FORUM, {819, 324, 819 + 116, 324 + 39}},
-    {IDC_SERVICE, {830, 396, 830 + 116, 396 + 39}},
-    {IDC_CLOSE, {873, 87, 873 + 29, 87 + 28}},
-    {IDC_MINIMIZE, {835, 94, 835 + 31, 94 + 17}},
-    {IDC_UPDATE_LABEL, {450, 300, 450 + 193, 300 + 25}},
-};
 const RECT kLoginPage = {312, 135, 312 + 492, 135 + 420};
 
 // A 96-DPI rectangle at dpi: its corner and its size scaled.
@@ -161,25 +148,6 @@ void SendDpiChange(TestLoginDlg& dlg, UINT dpi, POINT corner)
     PumpPending();
 }
 
-// The straight pixels of a picture, top row first.
-std::vector<Gdiplus::ARGB> StraightPixels(Gdiplus::Bitmap* image)
-{
-    std::vector<Gdiplus::ARGB> pixels;
-    const UINT width = image->GetWidth();
-    const UINT height = image->GetHeight();
-    Gdiplus::Rect area(0, 0, static_cast<INT>(width), static_cast<INT>(height));
-    Gdiplus::BitmapData data{};
-    if (image->LockBits(&area, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &data) != Gdiplus::Ok)
-        return pixels;
-    for (UINT y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const Gdiplus::ARGB*>(static_cast<const BYTE*>(data.Scan0) +
-                                                                 static_cast<ptrdiff_t>(y) * data.Stride);
-        pixels.insert(pixels.end(), row, row + width);
-    }
-    image->UnlockBits(&data);
-    return pixels;
-}
-
 TEST_F(LoginWindowTest, SizeAndEveryPlaceAreTheScaledOnes)
 {
     CreateLoginWindow();
@@ -231,9 +199,9 @@ TEST_F(LoginWindowTest, TheSkinIsTheArtDrawnForTheScale)
     std::unique_ptr<Gdiplus::Bitmap> logo(LoadPngResource(IDB_LOGO, art));
     const int width = static_cast<int>(background->GetWidth());
     ASSERT_EQ(ScaleForDpi(985, dpi), width);
-    const std::vector<Gdiplus::ARGB> backgroundPixels = StraightPixels(background.get());
-    const std::vector<Gdiplus::ARGB> noticePixels = StraightPixels(notice.get());
-    const std::vector<Gdiplus::ARGB> logoPixels = StraightPixels(logo.get());
+    const std::vector<Gdiplus::ARGB> backgroundPixels = Pixels(background.get()).argb;
+    const std::vector<Gdiplus::ARGB> noticePixels = Pixels(notice.get()).argb;
+    const std::vector<Gdiplus::ARGB> logoPixels = Pixels(logo.get()).argb;
     const RECT rcNotice{g_ptHealthNotice.x * static_cast<int>(art), g_ptHealthNotice.y * static_cast<int>(art) + margin,
                         g_ptHealthNotice.x * static_cast<int>(art) + static_cast<int>(notice->GetWidth()),
                         g_ptHealthNotice.y * static_cast<int>(art) + margin + static_cast<int>(notice->GetHeight())};

@@ -8,22 +8,6 @@
 
 namespace {
 
-struct Placement {
-    int id;
-    RECT rc;
-};
-
-// Window positions in the client area, whose origin is the skin's corner.
-const Placement kPlacements[] = {
-    {IDC_OFFICIAL_SITE, {830, 180, 830 + 116, 180 + 39}},
-    {IDC_RECHARGE, {819, 252, 819 + 116, 252 + 39}},
-    {IDC_FORUM, {819, 324, 819 + 116, 324 + 39}},
-    {IDC_SERVICE, {830, 396, 830 + 116, 396 + 39}},
-    {IDC_CLOSE, {873, 87, 873 + 29, 87 + 28}},
-    {IDC_MINIMIZE, {835, 94, 835 + 31, 94 + 17}},
-    {IDC_UPDATE_LABEL, {450, 300, 450 + 193, 300 + 25}},
-};
-
 std::vector<Gdiplus::ARGB> PixelsOf(Gdiplus::Bitmap* image, int top, int height)
 {
     std::vector<Gdiplus::ARGB> pixels;
