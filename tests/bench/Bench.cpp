@@ -7,8 +7,14 @@
 // after start-up and after many animation steps, and the size of the program.
 // One line per figure.
 //
-//   qelmarch_bench <path of Qelmarch.exe> <path of the hand-over build>
+//   qelmarch_bench <path of Qelmarch.exe> <path of the hand-over build> [--start-up-only | --scale-figures]
 //   qelmarch_bench --bare-window     (the platform's floor for a first window)
+//
+// --scale-figures takes only the figures a display scale changes (the step
+// beside the push, start-up, memory, size) and judges them by the goals for
+// 200 %: the run is started with the system's DPI set to 192. Every window,
+// this process's and the program's, is drawn at the DPI the process starts
+// with.
 //
 // The hand-over build is the same program whose login address carries the
 // hand-over marker, so it hands over to the game window at its first
@@ -50,12 +56,16 @@ constexpr DWORD kCpuWindowMs = 60000;
 constexpr double kStepOverPushGoal = 1.2;
 constexpr double kFramePaintGoalMs = 2.0;
 constexpr double kVisibleOverBareGoalMs = 100.0;
+// At 200 % the skin and every frame have four times the pixels.
+constexpr double kScaledVisibleOverBareGoalMs = 150.0;
+constexpr double kScaledMemoryGoalBytes = 40.0 * 1024 * 1024;
 constexpr double kIdleCpuGoal = 0.01;
 constexpr double kAnimationCpuGoal = 0.06;
 constexpr double kExeSizeGoalBytes = 2.5 * 1024 * 1024;
 
-// Where the animation label lies in the login window.
-constexpr RECT kLabelRect = {450, 300, 450 + 193, 300 + 25};
+// Where the animation label lies in the login window at 96 DPI; the window
+// itself says where at its DPI.
+constexpr RECT kLabelRectAt96 = {450, 300, 450 + 193, 300 + 25};
 
 double Seconds()
 {
@@ -181,6 +191,8 @@ struct SkinPoint {
 };
 
 struct RenderFigures {
+    UINT dpi = 0;
+    RECT labelRect{};
     double stepMs = 0;
     double wholeRenderMs = 0;
     double pushWholeMs = 0;
@@ -221,10 +233,11 @@ double MedianMs(int runs, Action action)
 }
 
 // Opaque points of the skin spread over its left part, where no control or
-// page ever covers it, and far from black, which is what the screen shows
-// where no window is.
-std::vector<SkinPoint> PickSkinPoints(COPLoginDlg& dlg, int width, int height)
+// page ever covers it at any scale, and far from black, which is what the
+// screen shows where no window is.
+std::vector<SkinPoint> PickSkinPoints(COPLoginDlg& dlg, int width, int height, UINT dpi)
 {
+    const int left = ScaleForDpi(300, dpi);
     std::vector<SkinPoint> points;
     DibSurface surface(width, height);
     if (!surface.ok())
@@ -233,7 +246,7 @@ std::vector<SkinPoint> PickSkinPoints(COPLoginDlg& dlg, int width, int height)
     ::GdiFlush();
     for (int gy = 1; gy < 12; ++gy) {
         for (int gx = 1; gx < 12; ++gx) {
-            const POINT at{300 * gx / 12, height * gy / 12};
+            const POINT at{left * gx / 12, height * gy / 12};
             const COLORREF colour = ::GetPixel(surface.dc(), at.x, at.y);
             const DWORD argb = surface.pixel(at.x, at.y);
             const int brightness = GetRValue(colour) + GetGValue(colour) + GetBValue(colour);
@@ -244,9 +257,20 @@ std::vector<SkinPoint> PickSkinPoints(COPLoginDlg& dlg, int width, int height)
     return points;
 }
 
-// The real login window on the real skin, shown as the program shows it,
-// and the real game window arranged on this screen.
-bool MeasureInProcess(RenderFigures& figures)
+// The label's rectangle in the window, where the window has it.
+RECT LabelRect(HWND hLoginWnd, const RECT& window, UINT dpi)
+{
+    RECT rc{};
+    HWND hLabel = ::GetDlgItem(hLoginWnd, IDC_UPDATE_LABEL);
+    if (hLabel && ::GetWindowRect(hLabel, &rc) && rc.right > rc.left)
+        return RECT{rc.left - window.left, rc.top - window.top, rc.right - window.left, rc.bottom - window.top};
+    return RECT{ScaleForDpi(kLabelRectAt96.left, dpi), ScaleForDpi(kLabelRectAt96.top, dpi),
+                ScaleForDpi(kLabelRectAt96.right, dpi), ScaleForDpi(kLabelRectAt96.bottom, dpi)};
+}
+
+// The real login window on the real skin, shown as the program shows it at
+// this process's DPI, and the real game window arranged on this screen.
+bool MeasureInProcess(RenderFigures& figures, bool withGameFrame)
 {
     COstrevinApp app;
     Gdiplus::GdiplusStartupInput input;
@@ -274,8 +298,10 @@ bool MeasureInProcess(RenderFigures& figures)
         pLoginDlg->GetWindowRect(&rc);
         figures.skinWidth = rc.right - rc.left;
         figures.skinHeight = rc.bottom - rc.top;
+        figures.dpi = GetDpiForWindowOr96(pLoginDlg->m_hWnd);
+        figures.labelRect = LabelRect(pLoginDlg->m_hWnd, rc, figures.dpi);
 
-        figures.skinPoints = PickSkinPoints(*pLoginDlg, figures.skinWidth, figures.skinHeight);
+        figures.skinPoints = PickSkinPoints(*pLoginDlg, figures.skinWidth, figures.skinHeight, figures.dpi);
 
         // One animation step as timer 2 runs it: the next frame, drawn and pushed.
         figures.stepMs = MedianMs(kStepRuns, [&] { pLoginDlg->SendMessage(WM_TIMER, 2, 0); });
@@ -309,7 +335,7 @@ bool MeasureInProcess(RenderFigures& figures)
                 info.pptSrc = &ptSource;
                 info.pblend = &blend;
                 info.dwFlags = ULW_ALPHA;
-                info.prcDirty = &kLabelRect;
+                info.prcDirty = &figures.labelRect;
                 figures.pushDirtyMs = MedianMs(kPushRuns, [&] { updateIndirect(pLoginDlg->m_hWnd, &info); });
             }
             ::ReleaseDC(pLoginDlg->m_hWnd, hWindowDC);
@@ -328,25 +354,27 @@ bool MeasureInProcess(RenderFigures& figures)
         }
         figures.copyMs = Median(copies) * 1000.0;
 
-        auto* pGameDlg = new CGameDlg();
-        if (!pGameDlg->Create(IDD_GAME_DIALOG, pLoginDlg))
-            return false;
-        pGameDlg->FitToWorkArea();
-        pGameDlg->ArrangeWindow();
-        pGameDlg->GetWindowRect(&rc);
-        figures.frameWidth = rc.right - rc.left;
-        figures.frameHeight = rc.bottom - rc.top;
-        DibSurface frame(figures.frameWidth, figures.frameHeight);
-        if (!frame.ok())
-            return false;
-        std::vector<double> paints;
-        for (int i = 0; i < kPaintRuns; ++i) {
-            const double start = Seconds();
-            pGameDlg->PaintFrame(frame.dc());
-            ::GdiFlush();
-            paints.push_back(Seconds() - start);
+        if (withGameFrame) {
+            auto* pGameDlg = new CGameDlg();
+            if (!pGameDlg->Create(IDD_GAME_DIALOG, pLoginDlg))
+                return false;
+            pGameDlg->FitToWorkArea();
+            pGameDlg->ArrangeWindow();
+            pGameDlg->GetWindowRect(&rc);
+            figures.frameWidth = rc.right - rc.left;
+            figures.frameHeight = rc.bottom - rc.top;
+            DibSurface frame(figures.frameWidth, figures.frameHeight);
+            if (!frame.ok())
+                return false;
+            std::vector<double> paints;
+            for (int i = 0; i < kPaintRuns; ++i) {
+                const double start = Seconds();
+                pGameDlg->PaintFrame(frame.dc());
+                ::GdiFlush();
+                paints.push_back(Seconds() - start);
+            }
+            figures.framePaintMs = Median(paints) * 1000.0;
         }
-        figures.framePaintMs = Median(paints) * 1000.0;
 
         // Windows go with their owner; the objects live as long as the
         // program's would.
@@ -392,23 +420,34 @@ bool SameColour(COLORREF a, COLORREF b)
 }
 
 // What the screen itself shows at these points of the window: the window is
-// there for the player only once its pixels are.
+// there for the player only once its pixels are. A window larger than the
+// screen (1970 x 1218 at 200 % on a 1920 x 1080 screen) may start above or left
+// of it: only the points that fall on the screen count, and at least one must.
 bool ScreenShows(HWND hWnd, const std::vector<SkinPoint>& points)
 {
     if (!hWnd || !::IsWindowVisible(hWnd) || points.empty())
         return false;
     RECT rc{};
     ::GetWindowRect(hWnd, &rc);
+    const int screenLeft = ::GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int screenTop = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const RECT screen{screenLeft, screenTop, screenLeft + ::GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                      screenTop + ::GetSystemMetrics(SM_CYVIRTUALSCREEN)};
     HDC hScreen = ::GetDC(nullptr);
     bool all = hScreen != nullptr;
+    int probed = 0;
     for (const SkinPoint& point : points) {
         if (!all)
             break;
-        all = SameColour(point.colour, ::GetPixel(hScreen, rc.left + point.at.x, rc.top + point.at.y));
+        const POINT at{rc.left + point.at.x, rc.top + point.at.y};
+        if (!::PtInRect(&screen, at))
+            continue;
+        ++probed;
+        all = SameColour(point.colour, ::GetPixel(hScreen, at.x, at.y));
     }
     if (hScreen)
         ::ReleaseDC(nullptr, hScreen);
-    return all;
+    return all && probed > 0;
 }
 
 // The colour the bare window fills itself with.
@@ -657,9 +696,16 @@ void WaitForStartUp()
         ::Sleep(20);
 }
 
+// What the first start of the program reads besides its start-up time.
+enum class Readings {
+    kNone,
+    kMemory,
+    kMemoryAndCpu,
+};
+
 // Seven starts of the program and of a bare window; the first start of the
-// program also gives the readings of a long run unless only start-up counts.
-void MeasureLaunches(const std::wstring& exe, const std::vector<SkinPoint>& skinPoints, bool withReadings,
+// program also gives the readings of a long run.
+void MeasureLaunches(const std::wstring& exe, const std::vector<SkinPoint>& skinPoints, Readings readings,
                      LaunchFigures& figures)
 {
     for (int i = 0; i < kLaunches; ++i) {
@@ -678,17 +724,20 @@ void MeasureLaunches(const std::wstring& exe, const std::vector<SkinPoint>& skin
         // A killed client leaves the platform's services waiting on it, which
         // slows the next start by seconds: every run ends the way a player ends it.
         WaitForStartUp();
-        if (i == 0 && withReadings) {
+        if (i == 0 && readings != Readings::kNone) {
             figures.memoryAfterStart = SettledPrivateBytes(client.process());
             // The login screen as the player sees it: the animation running
             // where the page has not shown.
-            figures.cpuLogin = CpuShareOverAMinute(client.process(), exe);
+            if (readings == Readings::kMemoryAndCpu)
+                figures.cpuLogin = CpuShareOverAMinute(client.process(), exe);
             // The reading half-way separates the one step the process takes
             // early in its life from growth per step.
             figures.rendersDriven = DriveRenders(hLoginWnd, kSoakRenders / 2);
             figures.memoryAfterHalf = SettledPrivateBytes(client.process());
             figures.rendersDriven += DriveRenders(hLoginWnd, kSoakRenders - kSoakRenders / 2);
             figures.memoryAfterRenders = SettledPrivateBytes(client.process());
+        }
+        if (i == 0 && readings == Readings::kMemoryAndCpu) {
             // Ctrl+1: the client hidden, as a player leaves it for hours.
             ::PostMessageW(hLoginWnd, WM_HOTKEY, 1, MAKELPARAM(MOD_CONTROL, '1'));
             ::Sleep(1000);
@@ -783,8 +832,6 @@ long long FileSize(const std::wstring& path)
     return (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
-}  // namespace
-
 const char* ShareText(double share, char* buffer, size_t size)
 {
     if (share < 0)
@@ -794,44 +841,111 @@ const char* ShareText(double share, char* buffer, size_t size)
     return buffer;
 }
 
+void PrintStep(const RenderFigures& render)
+{
+    std::printf("animation step of the login window %dx%d, median of %d: %8.3f ms\n", render.skinWidth,
+                render.skinHeight, kStepRuns, render.stepMs);
+    std::printf("  the platform's push of a ready surface, with the label (%ldx%ld) as dirty rectangle: %8.3f ms\n",
+                render.labelRect.right - render.labelRect.left, render.labelRect.bottom - render.labelRect.top,
+                render.pushDirtyMs);
+    std::printf("  the platform's push of a ready surface, whole:                            %8.3f ms\n",
+                render.pushWholeMs);
+    std::printf("  a plain copy of the surface:                                              %8.3f ms\n",
+                render.copyMs);
+    std::printf("  the whole surface composed anew and pushed whole:                         %8.3f ms\n",
+                render.wholeRenderMs);
+    const double overDirty = render.pushDirtyMs > 0 ? render.stepMs / render.pushDirtyMs : 0.0;
+    std::printf("step / push with dirty rectangle: %6.2f x   step / whole push: %6.2f x   step / copy: %8.1f x"
+                "   (goal: step <= %.1f x push: %s)\n",
+                overDirty, render.pushWholeMs > 0 ? render.stepMs / render.pushWholeMs : 0.0,
+                render.copyMs > 0 ? render.stepMs / render.copyMs : 0.0, kStepOverPushGoal,
+                Verdict(overDirty > 0 && overDirty <= kStepOverPushGoal));
+    std::printf("start-up's own steps in process: skin %.1f ms, login window object %.1f ms, its window"
+                " with the first frame %.1f ms\n",
+                render.skinMs, render.constructMs, render.createMs);
+}
+
+// False when the figure could not be taken.
+bool PrintStartUp(const LaunchFigures& launch, double goalOverBareMs)
+{
+    if (launch.visibleTimes.size() != static_cast<size_t>(kLaunches) ||
+        launch.bareWindows.size() != static_cast<size_t>(kLaunches)) {
+        std::printf("process start to login window on the screen: the program or the bare window did not show\n");
+        return false;
+    }
+    const double visibleMs = Median(launch.visibleTimes) * 1000.0;
+    const double bareMs = Median(launch.bareWindows) * 1000.0;
+    std::printf("process start to login window on the screen with its skin, median of %d: %8.1f ms\n", kLaunches,
+                visibleMs);
+    std::printf("  same for a bare Win32 window (platform floor):                    %8.1f ms"
+                "  (goal: within %.0f ms of it: %s)\n",
+                bareMs, goalOverBareMs, Verdict(visibleMs <= bareMs + goalOverBareMs));
+    return true;
+}
+
+// With a goal for the memory after start-up when goalBytes is above 0;
+// false when a figure could not be taken.
+bool PrintMemory(const LaunchFigures& launch, double goalBytes)
+{
+    if (launch.memoryAfterStart == 0) {
+        std::printf("private memory: could not be read\n");
+        return false;
+    }
+    const double afterStart = static_cast<double>(launch.memoryAfterStart);
+    if (goalBytes > 0)
+        std::printf("private memory after start-up:                       %8.2f MB  (goal <= %.0f MB: %s)\n",
+                    Megabytes(afterStart), Megabytes(goalBytes), Verdict(afterStart <= goalBytes));
+    else
+        std::printf("private memory after start-up:                       %8.2f MB\n", Megabytes(afterStart));
+    std::printf("private memory after %d animation steps:          %8.2f MB  (%+.2f MB)\n", launch.rendersDriven,
+                Megabytes(static_cast<double>(launch.memoryAfterRenders)),
+                Megabytes(static_cast<double>(launch.memoryAfterRenders) - afterStart));
+    std::printf("  of which over the last %d steps:                  %+8.2f MB\n", kSoakRenders - kSoakRenders / 2,
+                Megabytes(static_cast<double>(launch.memoryAfterRenders) -
+                          static_cast<double>(launch.memoryAfterHalf)));
+    return launch.rendersDriven == kSoakRenders;
+}
+
+// False when the size could not be read.
+bool PrintSize(const std::wstring& exe)
+{
+    const long long size = FileSize(exe);
+    if (size < 0)
+        return false;
+    std::printf("executable size (all pictures inside):              %8.2f MB  (%lld bytes; goal <= 2.5 MB: %s)\n",
+                Megabytes(static_cast<double>(size)), size, Verdict(static_cast<double>(size) <= kExeSizeGoalBytes));
+    return true;
+}
+
+}  // namespace
+
 int wmain(int argc, wchar_t** argv)
 {
+    // As the program does: the manifest asks for the same, and every window
+    // here must be drawn at the DPI the process starts with.
+    MakeProcessPerMonitorAware(DpiAwarenessCalls::FromSystem());
     if (argc > 1 && std::wcscmp(argv[1], L"--bare-window") == 0)
         return RunBareWindow();
     if (argc < 3) {
-        std::fprintf(stderr, "usage: qelmarch_bench <path of Qelmarch.exe> <path of the hand-over build>\n");
+        std::fprintf(stderr, "usage: qelmarch_bench <path of Qelmarch.exe> <path of the hand-over build>"
+                             " [--start-up-only | --scale-figures]\n");
         return 2;
     }
     const std::wstring exe = argv[1];
     const std::wstring handoverExe = argv[2];
     // Only the start-up figure, for a quick look while working on start-up.
     const bool startUpOnly = argc > 3 && std::wcscmp(argv[3], L"--start-up-only") == 0;
+    const bool scaleFigures = argc > 3 && std::wcscmp(argv[3], L"--scale-figures") == 0;
     bool complete = true;
 
     RenderFigures render;
-    if (MeasureInProcess(render)) {
-        std::printf("animation step of the login window %dx%d, median of %d: %8.3f ms\n", render.skinWidth,
-                    render.skinHeight, kStepRuns, render.stepMs);
-        std::printf("  the platform's push of a ready surface, with the label as dirty rectangle: %8.3f ms\n",
-                    render.pushDirtyMs);
-        std::printf("  the platform's push of a ready surface, whole:                            %8.3f ms\n",
-                    render.pushWholeMs);
-        std::printf("  a plain copy of the surface:                                              %8.3f ms\n",
-                    render.copyMs);
-        std::printf("  the whole surface composed anew and pushed whole:                         %8.3f ms\n",
-                    render.wholeRenderMs);
-        const double overDirty = render.pushDirtyMs > 0 ? render.stepMs / render.pushDirtyMs : 0.0;
-        std::printf("step / push with dirty rectangle: %6.2f x   step / whole push: %6.2f x   step / copy: %8.1f x"
-                    "   (goal: step <= %.1f x push: %s)\n",
-                    overDirty, render.pushWholeMs > 0 ? render.stepMs / render.pushWholeMs : 0.0,
-                    render.copyMs > 0 ? render.stepMs / render.copyMs : 0.0, kStepOverPushGoal,
-                    Verdict(overDirty > 0 && overDirty <= kStepOverPushGoal));
-        std::printf("start-up's own steps in process: skin %.1f ms, login window object %.1f ms, its window"
-                    " with the first frame %.1f ms\n",
-                    render.skinMs, render.constructMs, render.createMs);
-        std::printf("game frame paint %dx%d, median of %d:             %8.3f ms  (goal <= %.0f ms: %s)\n",
-                    render.frameWidth, render.frameHeight, kPaintRuns, render.framePaintMs, kFramePaintGoalMs,
-                    Verdict(render.framePaintMs <= kFramePaintGoalMs));
+    if (MeasureInProcess(render, !scaleFigures)) {
+        std::printf("display scale: %u DPI (%d %%)\n", render.dpi, ScaleForDpi(100, render.dpi));
+        PrintStep(render);
+        if (!scaleFigures)
+            std::printf("game frame paint %dx%d, median of %d:             %8.3f ms  (goal <= %.0f ms: %s)\n",
+                        render.frameWidth, render.frameHeight, kPaintRuns, render.framePaintMs, kFramePaintGoalMs,
+                        Verdict(render.framePaintMs <= kFramePaintGoalMs));
     } else {
         std::printf("in-process figures: could not create the windows\n");
         complete = false;
@@ -840,67 +954,38 @@ int wmain(int argc, wchar_t** argv)
 
     LaunchFigures launch;
     if (startUpOnly) {
-        MeasureLaunches(exe, render.skinPoints, false, launch);
+        MeasureLaunches(exe, render.skinPoints, Readings::kNone, launch);
         std::printf("process start to login window on the screen with its skin, median of %d: %8.1f ms"
                     " (bare window %8.1f ms)\n",
                     kLaunches, Median(launch.visibleTimes) * 1000.0, Median(launch.bareWindows) * 1000.0);
         return 0;
     }
-    MeasureLaunches(exe, render.skinPoints, true, launch);
-    MeasureGameWindow(handoverExe, launch);
-    char text[64];
-    std::printf("CPU over 60 s, game window open after a hand-over:   %s  (goal <= 1 %%: %s)\n",
-                ShareText(launch.cpuGame, text, sizeof(text)), Verdict(launch.cpuGame >= 0 && launch.cpuGame <= kIdleCpuGoal));
-    std::printf("CPU over 60 s, login window hidden with Ctrl+1:      %s  (goal <= 1 %%: %s)\n",
-                ShareText(launch.cpuHidden, text, sizeof(text)),
-                Verdict(launch.cpuHidden >= 0 && launch.cpuHidden <= kIdleCpuGoal));
-    std::printf("CPU over 60 s, login screen with the animation:      %s  (goal <= 6 %%: %s)\n",
-                ShareText(launch.cpuLogin, text, sizeof(text)),
-                Verdict(launch.cpuLogin >= 0 && launch.cpuLogin <= kAnimationCpuGoal));
-    std::printf("CPU over 60 s, login screen with the page shown:     %s  (goal <= 6 %%: %s)\n",
-                ShareText(launch.cpuLoginPage, text, sizeof(text)),
-                Verdict(launch.cpuLoginPage >= 0 && launch.cpuLoginPage <= kAnimationCpuGoal));
-    if (launch.cpuGame < 0 || launch.cpuHidden < 0 || launch.cpuLogin < 0 || launch.cpuLoginPage < 0)
-        complete = false;
-
-    if (launch.visibleTimes.size() == static_cast<size_t>(kLaunches) &&
-        launch.bareWindows.size() == static_cast<size_t>(kLaunches)) {
-        const double visibleMs = Median(launch.visibleTimes) * 1000.0;
-        const double bareMs = Median(launch.bareWindows) * 1000.0;
-        std::printf("process start to login window on the screen with its skin, median of %d: %8.1f ms\n", kLaunches,
-                    visibleMs);
-        std::printf("  same for a bare Win32 window (platform floor):                    %8.1f ms"
-                    "  (goal: within %.0f ms of it: %s)\n",
-                    bareMs, kVisibleOverBareGoalMs, Verdict(visibleMs <= bareMs + kVisibleOverBareGoalMs));
+    if (scaleFigures) {
+        MeasureLaunches(exe, render.skinPoints, Readings::kMemory, launch);
+        complete = PrintStartUp(launch, kScaledVisibleOverBareGoalMs) && complete;
     } else {
-        std::printf("process start to login window on the screen: the program or the bare window did not show\n");
-        complete = false;
+        MeasureLaunches(exe, render.skinPoints, Readings::kMemoryAndCpu, launch);
+        MeasureGameWindow(handoverExe, launch);
+        char text[64];
+        std::printf("CPU over 60 s, game window open after a hand-over:   %s  (goal <= 1 %%: %s)\n",
+                    ShareText(launch.cpuGame, text, sizeof(text)),
+                    Verdict(launch.cpuGame >= 0 && launch.cpuGame <= kIdleCpuGoal));
+        std::printf("CPU over 60 s, login window hidden with Ctrl+1:      %s  (goal <= 1 %%: %s)\n",
+                    ShareText(launch.cpuHidden, text, sizeof(text)),
+                    Verdict(launch.cpuHidden >= 0 && launch.cpuHidden <= kIdleCpuGoal));
+        std::printf("CPU over 60 s, login screen with the animation:      %s  (goal <= 6 %%: %s)\n",
+                    ShareText(launch.cpuLogin, text, sizeof(text)),
+                    Verdict(launch.cpuLogin >= 0 && launch.cpuLogin <= kAnimationCpuGoal));
+        std::printf("CPU over 60 s, login screen with the page shown:     %s  (goal <= 6 %%: %s)\n",
+                    ShareText(launch.cpuLoginPage, text, sizeof(text)),
+                    Verdict(launch.cpuLoginPage >= 0 && launch.cpuLoginPage <= kAnimationCpuGoal));
+        if (launch.cpuGame < 0 || launch.cpuHidden < 0 || launch.cpuLogin < 0 || launch.cpuLoginPage < 0)
+            complete = false;
+        complete = PrintStartUp(launch, kVisibleOverBareGoalMs) && complete;
     }
     if (launch.killed > 0)
         std::printf("  (%d of the launches did not end on their close command and were killed)\n", launch.killed);
-    if (launch.memoryAfterStart > 0) {
-        std::printf("private memory after start-up:                       %8.2f MB\n",
-                    Megabytes(static_cast<double>(launch.memoryAfterStart)));
-        std::printf("private memory after %d animation steps:          %8.2f MB  (%+.2f MB)\n",
-                    launch.rendersDriven, Megabytes(static_cast<double>(launch.memoryAfterRenders)),
-                    Megabytes(static_cast<double>(launch.memoryAfterRenders) -
-                              static_cast<double>(launch.memoryAfterStart)));
-        std::printf("  of which over the last %d steps:                  %+8.2f MB\n",
-                    kSoakRenders - kSoakRenders / 2,
-                    Megabytes(static_cast<double>(launch.memoryAfterRenders) -
-                              static_cast<double>(launch.memoryAfterHalf)));
-        if (launch.rendersDriven != kSoakRenders)
-            complete = false;
-    } else {
-        std::printf("private memory: could not be read\n");
-        complete = false;
-    }
-
-    const long long size = FileSize(exe);
-    if (size >= 0)
-        std::printf("executable size (all pictures inside):              %8.2f MB  (%lld bytes; goal <= 2.5 MB: %s)\n",
-                    Megabytes(static_cast<double>(size)), size, Verdict(static_cast<double>(size) <= kExeSizeGoalBytes));
-    else
-        complete = false;
+    complete = PrintMemory(launch, scaleFigures ? kScaledMemoryGoalBytes : 0.0) && complete;
+    complete = PrintSize(exe) && complete;
     return complete ? 0 : 1;
 }
