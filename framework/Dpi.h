@@ -16,6 +16,8 @@ int ScaleForDpi(int size, UINT dpi);
 UINT GetDpiForWindowOr96(HWND hWnd);
 // GetDpiForSystem, else the screen's LOGPIXELSX, else 96.
 UINT GetDpiForSystemOr96();
+// GetDpiForMonitor's effective DPI, else the system's DPI.
+UINT GetDpiForMonitorOr96(HMONITOR hMonitor);
 // GetSystemMetricsForDpi, else GetSystemMetrics scaled from the system's
 // DPI to dpi.
 int SystemMetricForDpi(int index, UINT dpi);
