@@ -217,11 +217,13 @@ TEST_F(GameScaleTest, ButtonsAreHitAndTheMenuOpensWhereTheScaleDrawsThem)
 
     // The window's own handlers act on the same places: the tooltip's text
     // and a release on the hide button.
-    const RECT hide = painter.m_rcHide;
-    ::PostMessageW(dlg->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(hide.left + 1, hide.bottom - 1));
+    // (A release anywhere else could open a menu that nothing closes.)
+    const POINT onHide{painter.m_rcHide.left + 1, painter.m_rcHide.bottom - 1};
+    ASSERT_EQ(painter.ButtonAt(onHide), CFramePainter::kHide);
+    ::PostMessageW(dlg->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(onHide.x, onHide.y));
     PumpPending();
     EXPECT_EQ(dlg->m_toolTip.GetText(dlg.get()), g_strTitleButtonTips[CFramePainter::kHide]);
-    dlg->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(hide.left + 1, hide.bottom - 1));
+    dlg->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(onHide.x, onHide.y));
     EXPECT_EQ(mainWnd.toggles, 1);
 
     POINT expected{painter.m_rcSettings.left, painter.m_rcSettings.bottom + Scaled(2)};
