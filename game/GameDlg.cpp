@@ -28,7 +28,8 @@ constexpr int kToolTipDelayMs = 50;
 
 POINT PointFrom(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
-// A new window is created on the primary monitor before it is placed.
+// The scale of a window that does not exist yet: the primary monitor's,
+// until the window, once created, tells its own.
 UINT DpiOfPrimaryMonitor()
 {
     return GetDpiForMonitorOr96(::MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY));
@@ -151,14 +152,21 @@ void CGameDlg::ArrangeWindow()
 void CGameDlg::PlacePage()
 {
     const FrameMetrics frame = m_painter.Metrics();
-    RECT rcWindow{};
-    GetWindowRect(&rcWindow);
     RECT rcPage{};
-    rcPage.left = rcWindow.left + frame.leftWidth;
-    rcPage.top = rcWindow.top + frame.titleHeight;
-    rcPage.right = rcPage.left + g_nPageWidth;
-    rcPage.bottom = rcPage.top + g_nPageHeight;
-    ScreenToClient(&rcPage);
+    if (::IsIconic(m_hWnd)) {
+        // The window has no area of its own now; the page goes where it
+        // will be once the window is restored.
+        rcPage = RECT{frame.leftWidth, frame.titleHeight, frame.leftWidth + g_nPageWidth,
+                      frame.titleHeight + g_nPageHeight};
+    } else {
+        RECT rcWindow{};
+        GetWindowRect(&rcWindow);
+        rcPage.left = rcWindow.left + frame.leftWidth;
+        rcPage.top = rcWindow.top + frame.titleHeight;
+        rcPage.right = rcPage.left + g_nPageWidth;
+        rcPage.bottom = rcPage.top + g_nPageHeight;
+        ScreenToClient(&rcPage);
+    }
     if (m_browser.GetSafeHwnd())
         m_browser.MoveWindow(rcPage, TRUE);
 }
@@ -271,11 +279,23 @@ void CGameDlg::OnDisplayChange()
         return;
     // As the system suggests for a move between monitors: the window scaled
     // about its top-left corner.
-    RECT rcWindow{};
-    GetWindowRect(&rcWindow);
+    RECT rcWindow = RestoredRect();
     rcWindow.right = rcWindow.left + ::MulDiv(WidthOf(rcWindow), static_cast<int>(dpi), static_cast<int>(oldDpi));
     rcWindow.bottom = rcWindow.top + ::MulDiv(HeightOf(rcWindow), static_cast<int>(dpi), static_cast<int>(oldDpi));
     MoveToDpi(dpi, rcWindow);
+}
+
+RECT CGameDlg::RestoredRect() const
+{
+    if (::IsIconic(m_hWnd)) {
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof(placement);
+        if (::GetWindowPlacement(m_hWnd, &placement))
+            return placement.rcNormalPosition;
+    }
+    RECT rcWindow{};
+    GetWindowRect(&rcWindow);
+    return rcWindow;
 }
 
 void CGameDlg::MoveToDpi(UINT dpi, const RECT& rcWindow)
@@ -284,8 +304,17 @@ void CGameDlg::MoveToDpi(UINT dpi, const RECT& rcWindow)
     const FrameMetrics frame = m_painter.Metrics();
     g_nPageWidth = WidthOf(rcWindow) - frame.leftWidth - frame.rightWidth;
     g_nPageHeight = HeightOf(rcWindow) - frame.titleHeight - frame.bottomHeight;
-    SetWindowPos(nullptr, rcWindow.left, rcWindow.top, WidthOf(rcWindow), HeightOf(rcWindow),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    if (::IsIconic(m_hWnd)) {
+        // A minimised window takes the rectangle when it is restored.
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof(placement);
+        ::GetWindowPlacement(m_hWnd, &placement);
+        placement.rcNormalPosition = rcWindow;
+        ::SetWindowPlacement(m_hWnd, &placement);
+    } else {
+        SetWindowPos(nullptr, rcWindow.left, rcWindow.top, WidthOf(rcWindow), HeightOf(rcWindow),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     PlacePage();
     m_browser.ZoomPagesForDpi(dpi);
     ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);

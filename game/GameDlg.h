@@ -104,6 +104,8 @@ private:
     void MoveToDpi(UINT dpi, const RECT& rcWindow);
     // Moves the page control to the page area of the window as it is.
     void PlacePage();
+    // The window's rectangle, or the one it is restored to while minimised.
+    RECT RestoredRect() const;
 
     bool m_bIconsShown;
 };

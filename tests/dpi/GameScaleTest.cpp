@@ -489,6 +489,24 @@ TEST_F(GameScaleTest, MovingToAnotherScaleAndBackGivesTheFrameOfAWindowCreatedTh
     }
 }
 
+TEST_F(GameScaleTest, MinimisedWindowComesBackAtTheNewScale)
+{
+    ScopedWorkArea workArea;
+    ShowFor(workArea, Scaled(1280), Scaled(680));
+    dlg->ShowWindow(SW_MINIMIZE);
+    ASSERT_TRUE(::IsIconic(dlg->m_hWnd));
+
+    const UINT other = OtherScale();
+    const RECT suggested{20, 10, 20 + At(1100, other), 10 + At(600, other)};
+    RECT sent = suggested;
+    dlg->SendMessage(WM_DPICHANGED, MAKEWPARAM(other, other), reinterpret_cast<LPARAM>(&sent));
+    dlg->ShowWindow(SW_RESTORE);
+
+    EXPECT_TRUE(SameRect(WindowRectOf(dlg->m_hWnd), suggested));
+    EXPECT_TRUE(SameRect(PageRectIn(dlg->m_hWnd), PageAreaOf(suggested, dlg->Painter().Metrics())));
+    EXPECT_TRUE(SamePaint(WindowFrame(), FrameOfWindowCreatedAt(other)));
+}
+
 TEST_F(GameScaleTest, DisplayChangeTakesTheWindowsScaleWhenItChanged)
 {
     ScopedWorkArea workArea;
