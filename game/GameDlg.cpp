@@ -152,21 +152,14 @@ void CGameDlg::ArrangeWindow()
 void CGameDlg::PlacePage()
 {
     const FrameMetrics frame = m_painter.Metrics();
+    RECT rcWindow{};
+    GetWindowRect(&rcWindow);
     RECT rcPage{};
-    if (::IsIconic(m_hWnd)) {
-        // The window has no area of its own now; the page goes where it
-        // will be once the window is restored.
-        rcPage = RECT{frame.leftWidth, frame.titleHeight, frame.leftWidth + g_nPageWidth,
-                      frame.titleHeight + g_nPageHeight};
-    } else {
-        RECT rcWindow{};
-        GetWindowRect(&rcWindow);
-        rcPage.left = rcWindow.left + frame.leftWidth;
-        rcPage.top = rcWindow.top + frame.titleHeight;
-        rcPage.right = rcPage.left + g_nPageWidth;
-        rcPage.bottom = rcPage.top + g_nPageHeight;
-        ScreenToClient(&rcPage);
-    }
+    rcPage.left = rcWindow.left + frame.leftWidth;
+    rcPage.top = rcWindow.top + frame.titleHeight;
+    rcPage.right = rcPage.left + g_nPageWidth;
+    rcPage.bottom = rcPage.top + g_nPageHeight;
+    ScreenToClient(&rcPage);
     if (m_browser.GetSafeHwnd())
         m_browser.MoveWindow(rcPage, TRUE);
 }
