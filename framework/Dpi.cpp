@@ -82,6 +82,20 @@ UINT GetDpiForWindowOr96(HWND hWnd)
     return GetDpiForSystemOr96();
 }
 
+UINT GetDpiForMonitorOr96(HMONITOR hMonitor)
+{
+    // Windows 8.1's call; the library stays loaded for the process's life.
+    using GetDpiForMonitorCall = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+    static const auto getDpiForMonitor =
+        LookUp<GetDpiForMonitorCall>(::LoadLibraryW(L"shcore.dll"), "GetDpiForMonitor");
+    constexpr int kEffectiveDpi = 0;
+    UINT dpiX = 0;
+    UINT dpiY = 0;
+    if (getDpiForMonitor && hMonitor && SUCCEEDED(getDpiForMonitor(hMonitor, kEffectiveDpi, &dpiX, &dpiY)) && dpiX)
+        return dpiX;
+    return GetDpiForSystemOr96();
+}
+
 int SystemMetricForDpi(int index, UINT dpi)
 {
     using GetSystemMetricsForDpiCall = int(WINAPI*)(int, UINT);

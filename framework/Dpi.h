@@ -19,6 +19,8 @@ UINT GetDpiForWindowOr96(HWND hWnd);
 UINT GetDpiForPrimaryMonitorOr96();
 // GetDpiForSystem, else the screen's LOGPIXELSX, else 96.
 UINT GetDpiForSystemOr96();
+// GetDpiForMonitor's effective DPI, else the system's DPI.
+UINT GetDpiForMonitorOr96(HMONITOR hMonitor);
 // GetSystemMetricsForDpi, else GetSystemMetrics scaled from the system's
 // DPI to dpi.
 int SystemMetricForDpi(int index, UINT dpi);

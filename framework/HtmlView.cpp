@@ -45,7 +45,7 @@ struct OwnedVariant {
 
 }  // namespace
 
-CHtmlView::CHtmlView() : m_dwEventCookie(0), m_bCreating(false) {}
+CHtmlView::CHtmlView() : m_dwEventCookie(0), m_bCreating(false), m_nPageDpi(0), m_bPageZoomed(false) {}
 
 CHtmlView::~CHtmlView() { DestroyBrowser(); }
 
@@ -207,14 +207,16 @@ HRESULT CHtmlView::OnGetHostInfo(DOCHOSTUIINFO*) { return S_OK; }
 
 int CHtmlView::PageZoomPercent() const
 {
-    return ::MulDiv(100, static_cast<int>(GetDpiForWindowOr96(m_hWnd)), static_cast<int>(kDefaultDpi));
+    const UINT dpi = m_nPageDpi ? m_nPageDpi : GetDpiForWindowOr96(m_hWnd);
+    return ::MulDiv(100, static_cast<int>(dpi), static_cast<int>(kDefaultDpi));
 }
 
 void CHtmlView::ApplyPageZoom()
 {
     const int zoom = PageZoomPercent();
-    if (!m_pBrowser || zoom == 100)
+    if (!m_pBrowser || (zoom == 100 && !m_bPageZoomed))
         return;
+    m_bPageZoomed = true;
     // The engine takes a zoom only when it differs from the one it believes
     // it has; a step beside it first makes sure the wanted one is a change.
     for (const int step : {zoom + 1, zoom}) {
@@ -223,6 +225,13 @@ void CHtmlView::ApplyPageZoom()
         V_I4(&percent.value) = step;
         m_pBrowser->ExecWB(OLECMDID_OPTICAL_ZOOM, OLECMDEXECOPT_DONTPROMPTUSER, &percent.value, nullptr);
     }
+}
+
+void CHtmlView::ZoomPagesForDpi(UINT dpi)
+{
+    m_nPageDpi = dpi;
+    m_bPageZoomed = true;
+    ApplyPageZoom();
 }
 
 HRESULT CHtmlView::OnShowContextMenu(DWORD, POINT*, IUnknown*, IDispatch*) { return S_FALSE; }

@@ -51,8 +51,13 @@ public:
     // DPI aware, and every page is zoomed to it, so the page lays out in CSS
     // pixels and draws crisp; at 100 the engine is left as it is.
     int PageZoomPercent() const;
-    // Zooms the page to PageZoomPercent, after each navigation.
+    // Zooms the page to PageZoomPercent, after each navigation. A page that
+    // was once zoomed is zoomed at 100 too, so it comes back from a scale.
     void ApplyPageZoom();
+    // The scale the window holding the view has moved to: from now on the
+    // pages follow it, in place of what the view's window reports, and the
+    // page shown is zoomed to it at once, to 100 as well.
+    void ZoomPagesForDpi(UINT dpi);
 
     // Offers keyboard messages to the page first, so Tab, Enter, Backspace
     // and the clipboard keys work inside it.
@@ -84,4 +89,7 @@ private:
     ComPtr<IConnectionPoint> m_pConnectionPoint;
     DWORD m_dwEventCookie;
     bool m_bCreating;
+    // Told by ZoomPagesForDpi; 0 until then.
+    UINT m_nPageDpi;
+    bool m_bPageZoomed;
 };

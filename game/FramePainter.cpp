@@ -9,15 +9,16 @@
 
 namespace {
 
-// Where the title bar's parts sit, in window pixels.
+// Where the title bar's parts sit, in window pixels at 96 DPI.
 constexpr int kIconX = 5;
 constexpr int kIconY = 4;
 constexpr int kIconSize = 16;
-constexpr Gdiplus::REAL kCaptionX = 25.0f;
-constexpr Gdiplus::REAL kCaptionY = 5.0f;
-constexpr Gdiplus::REAL kCaptionWidth = 300.0f;
-constexpr Gdiplus::REAL kCaptionHeight = 15.0f;
+constexpr int kCaptionX = 25;
+constexpr int kCaptionY = 5;
+constexpr int kCaptionWidth = 300;
+constexpr int kCaptionHeight = 15;
 constexpr Gdiplus::REAL kCaptionPoints = 9.0f;
+constexpr Gdiplus::REAL kPointsPerInch = 72.0f;
 constexpr int kButtonTop = 4;
 // Distance from the window's right edge to each button's right edge.
 constexpr int kCloseOffset = 5;
@@ -37,26 +38,26 @@ int HeightOf(const Gdiplus::Image* image)
 
 }  // namespace
 
-FramePictures FramePictures::FromResources()
+FramePictures FramePictures::FromResources(UINT dpi)
 {
     FramePictures pictures;
-    pictures.close = LoadStateStrip(IDB_GAME_CLOSE);
-    pictures.minimize = LoadStateStrip(IDB_GAME_MINIMIZE);
-    pictures.settings = LoadStateStrip(IDB_GAME_SETTINGS);
-    pictures.hide = LoadStateStrip(IDB_GAME_HIDE);
+    pictures.close = LoadStateStripForDpi(IDB_GAME_CLOSE, dpi);
+    pictures.minimize = LoadStateStripForDpi(IDB_GAME_MINIMIZE, dpi);
+    pictures.settings = LoadStateStripForDpi(IDB_GAME_SETTINGS, dpi);
+    pictures.hide = LoadStateStripForDpi(IDB_GAME_HIDE, dpi);
 
-    std::unique_ptr<Gdiplus::Bitmap> title = LoadPngResource(IDB_GAME_TITLE_BAR);
+    std::unique_ptr<Gdiplus::Bitmap> title = LoadPictureForDpi(IDB_GAME_TITLE_BAR, dpi);
     pictures.title =
         CreateCanvas(static_cast<UINT>(WidthOf(title.get())), static_cast<UINT>(HeightOf(title.get())));
     DrawImageAt(pictures.title.get(), title.get(), 0, 0);
 
-    pictures.leftEdge = LoadPngResource(IDB_GAME_LEFT_EDGE);
-    pictures.rightEdge = LoadPngResource(IDB_GAME_RIGHT_EDGE);
-    pictures.bottomEdge = LoadPngResource(IDB_GAME_BOTTOM_EDGE);
+    pictures.leftEdge = LoadPictureForDpi(IDB_GAME_LEFT_EDGE, dpi);
+    pictures.rightEdge = LoadPictureForDpi(IDB_GAME_RIGHT_EDGE, dpi);
+    pictures.bottomEdge = LoadPictureForDpi(IDB_GAME_BOTTOM_EDGE, dpi);
     return pictures;
 }
 
-CFramePainter::CFramePainter(FramePictures pictures, HICON hIcon)
+CFramePainter::CFramePainter(FramePictures pictures, HICON hIcon, UINT dpi)
     : m_rcClose{},
       m_rcMinimize{},
       m_rcSettings{},
@@ -65,6 +66,7 @@ CFramePainter::CFramePainter(FramePictures pictures, HICON hIcon)
       m_nTitleHeight(0),
       m_pictures(std::move(pictures)),
       m_hIcon(hIcon),
+      m_nDpi(dpi),
       m_nEdgePieceHeight(-1),
       m_nBottomPieceWidth(-1)
 {
@@ -139,7 +141,8 @@ void CFramePainter::PaintTitleBar(Gdiplus::Graphics& graphics, HDC hDC, int widt
         // The icon goes on with the platform's own icon drawing, after what
         // the imaging library has drawn so far.
         graphics.Flush(Gdiplus::FlushIntentionSync);
-        ::DrawIconEx(hDC, kIconX, kIconY, m_hIcon, kIconSize, kIconSize, 0, nullptr, DI_NORMAL);
+        ::DrawIconEx(hDC, Scaled(kIconX), Scaled(kIconY), m_hIcon, Scaled(kIconSize), Scaled(kIconSize), 0, nullptr,
+                     DI_NORMAL);
     }
     m_nTitleHeight = barHeight;
     DrawButtons(graphics, width, kNoButton, kNormal);
@@ -203,14 +206,20 @@ void CFramePainter::DrawCaption(Gdiplus::Graphics& graphics, const std::wstring&
 {
     if (title.empty())
         return;
-    if (!m_pCaptionFont)
-        m_pCaptionFont = CreateFontWithFallback(L"\u5B8B\u4F53", kCaptionPoints);
+    // Sized in pixels: a size in points would follow the device context's
+    // DPI, which is the system's, not the window's.
+    if (!m_pCaptionFont) {
+        const Gdiplus::REAL pixels = kCaptionPoints * static_cast<Gdiplus::REAL>(m_nDpi) / kPointsPerInch;
+        m_pCaptionFont = CreateFontWithFallback(L"\u5B8B\u4F53", pixels, Gdiplus::UnitPixel);
+    }
     if (!m_pCaptionFont)
         return;
     const Gdiplus::StringFormat format;
     const Gdiplus::SolidBrush brush(Gdiplus::Color(0xFF, 0xFF, 0xFF, 0xFF));
-    const Gdiplus::RectF box(kCaptionX, kCaptionY, kCaptionWidth, kCaptionHeight);
-    graphics.DrawString(title.c_str(), static_cast<INT>(title.size()), m_pCaptionFont.get(), box, &format, &brush);
+    const Gdiplus::Rect box(Scaled(kCaptionX), Scaled(kCaptionY), Scaled(kCaptionWidth), Scaled(kCaptionHeight));
+    const Gdiplus::RectF layout(static_cast<Gdiplus::REAL>(box.X), static_cast<Gdiplus::REAL>(box.Y),
+                                static_cast<Gdiplus::REAL>(box.Width), static_cast<Gdiplus::REAL>(box.Height));
+    graphics.DrawString(title.c_str(), static_cast<INT>(title.size()), m_pCaptionFont.get(), layout, &format, &brush);
 }
 
 const FramePictures::ImageList& CFramePainter::ImagesOf(Button button) const
@@ -256,17 +265,18 @@ void CFramePainter::DrawButton(Gdiplus::Graphics& graphics, int width, Button bu
     Gdiplus::Bitmap* image = known ? images[state].get() : nullptr;
     const int imageWidth = WidthOf(image);
     const int imageHeight = HeightOf(image);
-    const int x = width - offset - imageWidth;
+    const int x = width - Scaled(offset) - imageWidth;
+    const int top = Scaled(kButtonTop);
     if (image && m_pButtonLooks[button]) {
         // The looks are stacked in the prepared bitmap in list order.
-        int top = 0;
+        int lookTop = 0;
         for (int i = 0; i < state; ++i)
-            top += HeightOf(images[i].get());
+            lookTop += HeightOf(images[i].get());
         HDC hDC = graphics.GetHDC();
-        m_pButtonLooks[button]->DrawPart(hDC, x, kButtonTop, 0, top, imageWidth, imageHeight);
+        m_pButtonLooks[button]->DrawPart(hDC, x, top, 0, lookTop, imageWidth, imageHeight);
         graphics.ReleaseHDC(hDC);
     }
-    *rect = RECT{x, kButtonTop, x + imageWidth, kButtonTop + imageHeight};
+    *rect = RECT{x, top, x + imageWidth, top + imageHeight};
 }
 
 void CFramePainter::DrawButtons(Gdiplus::Graphics& graphics, int width, Button active, int activeState)

@@ -5,6 +5,7 @@
 // window finds them under the pointer.
 #pragma once
 
+#include "framework/Dpi.h"
 #include "game/BlendBitmap.h"
 
 #include <windows.h>
@@ -20,8 +21,8 @@ struct FramePictures {
     using Image = std::unique_ptr<Gdiplus::Bitmap>;
     using ImageList = std::vector<Image>;
 
-    // The program's own pictures.
-    static FramePictures FromResources();
+    // The program's own pictures, for a window at `dpi`.
+    static FramePictures FromResources(UINT dpi = kDefaultDpi);
 
     Image title;
     Image leftEdge;
@@ -50,12 +51,16 @@ public:
     // The four buttons in the order every hit test tries them.
     enum Button { kClose, kMinimize, kSettings, kHide, kNoButton };
 
-    CFramePainter(FramePictures pictures, HICON hIcon);
+    // A frame of `pictures` for a window at `dpi`: every place and size in
+    // it is the 96-DPI one scaled to `dpi`, and the pictures are those of
+    // that scale. The icon is drawn at the small icon's size for `dpi`.
+    CFramePainter(FramePictures pictures, HICON hIcon, UINT dpi = kDefaultDpi);
     ~CFramePainter();
     CFramePainter(CFramePainter&&) noexcept;
     CFramePainter& operator=(CFramePainter&&) noexcept;
 
     FrameMetrics Metrics() const;
+    UINT Dpi() const { return m_nDpi; }
 
     // The whole frame of a window `width` x `height`, with `title` as its
     // caption; the page area is left alone.
@@ -93,8 +98,12 @@ private:
     const CBlendBitmap* CaptionedTitleBar(const CBlendBitmap* bar, const std::wstring& title);
     void UpdateEdgePieces(int width, int height);
 
+    // A 96-DPI size at the frame's scale.
+    int Scaled(int size) const { return ScaleForDpi(size, m_nDpi); }
+
     FramePictures m_pictures;
     HICON m_hIcon;
+    UINT m_nDpi;
     // What the pictures look like drawn, made once so that a frame paint
     // costs a few blits.
     std::unique_ptr<CBlendBitmap> m_pButtonLooks[4];

@@ -28,14 +28,26 @@ constexpr int kToolTipDelayMs = 50;
 
 POINT PointFrom(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
+// The scale of a window that does not exist yet: the primary monitor's,
+// until the window, once created, tells its own.
+UINT DpiOfPrimaryMonitor()
+{
+    return GetDpiForMonitorOr96(::MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY));
+}
+
+int WidthOf(const RECT& rect) { return rect.right - rect.left; }
+int HeightOf(const RECT& rect) { return rect.bottom - rect.top; }
+
 }  // namespace
 
 CGameDlg::CGameDlg()
     : CDialogEx(IDD_GAME_DIALOG, nullptr),
-      m_painter(FramePictures::FromResources(),
-                ::LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME))),
-      m_strTitle(g_strGameTitle)
+      m_painter(FramePictures(), nullptr),
+      m_strTitle(g_strGameTitle),
+      m_hIcon(::LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME))),
+      m_bIconsShown(false)
 {
+    UseDpi(DpiOfPrimaryMonitor());
 }
 
 CGameDlg::~CGameDlg() = default;
@@ -58,10 +70,10 @@ BOOL CGameDlg::OnInitDialog()
     CDialogEx::OnInitDialog();
     SetWindowText(m_strTitle);
     const UINT dpi = GetDpiForWindowOr96(m_hWnd);
-    if (dpi != kDefaultDpi && m_scaledIcons.Load(AfxGetResourceHandle(), IDR_MAINFRAME, dpi)) {
-        SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_scaledIcons.Big()));
-        SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_scaledIcons.Small()));
-    }
+    if (dpi != Dpi())
+        UseDpi(dpi);
+    else
+        ShowIconsOfScale();
     m_browser.CreateFromPlaceholder(IDC_GAME_PAGE, this);
     if (m_toolTip.Create(this)) {
         m_toolTip.Activate(TRUE);
@@ -77,6 +89,24 @@ int CGameDlg::WindowWidth() const
     return rcWindow.right - rcWindow.left;
 }
 
+void CGameDlg::UseDpi(UINT dpi)
+{
+    const bool scaledIcons = dpi != kDefaultDpi && m_scaledIcons.Load(AfxGetResourceHandle(), IDR_MAINFRAME, dpi);
+    m_painter = CFramePainter(FramePictures::FromResources(dpi), scaledIcons ? m_scaledIcons.Small() : m_hIcon, dpi);
+    if (m_hWnd)
+        ShowIconsOfScale();
+}
+
+void CGameDlg::ShowIconsOfScale()
+{
+    const bool scaled = Dpi() != kDefaultDpi && m_scaledIcons.Big() && m_scaledIcons.Small();
+    if (!scaled && !m_bIconsShown)
+        return;
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(scaled ? m_scaledIcons.Big() : nullptr));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(scaled ? m_scaledIcons.Small() : nullptr));
+    m_bIconsShown = scaled;
+}
+
 BOOL CGameDlg::FitToWorkArea()
 {
     RECT rcWork{};
@@ -86,21 +116,23 @@ BOOL CGameDlg::FitToWorkArea()
     const int frameHeight = frame.titleHeight + frame.bottomHeight;
     const int workWidth = rcWork.right - rcWork.left;
     const int workHeight = rcWork.bottom - rcWork.top;
+    const int defaultWidth = ScaleForDpi(kDefaultPageWidth, Dpi());
+    const int defaultHeight = ScaleForDpi(kDefaultPageHeight, Dpi());
     BOOL changed = FALSE;
 
-    if (workWidth < frameWidth + kDefaultPageWidth) {
+    if (workWidth < frameWidth + defaultWidth) {
         g_nPageWidth = workWidth - frameWidth;
         changed = TRUE;
-    } else if (g_nPageWidth != kDefaultPageWidth) {
-        g_nPageWidth = kDefaultPageWidth;
+    } else if (g_nPageWidth != defaultWidth) {
+        g_nPageWidth = defaultWidth;
         changed = TRUE;
     }
 
-    if (workHeight < frameHeight + kDefaultPageHeight) {
+    if (workHeight < frameHeight + defaultHeight) {
         g_nPageHeight = workHeight - frameHeight;
         changed = TRUE;
-    } else if (g_nPageHeight != kDefaultPageHeight) {
-        g_nPageHeight = kDefaultPageHeight;
+    } else if (g_nPageHeight != defaultHeight) {
+        g_nPageHeight = defaultHeight;
         changed = TRUE;
     }
     return changed;
@@ -114,7 +146,13 @@ void CGameDlg::ArrangeWindow()
     MoveWindow(rcWindow.left, rcWindow.top, frame.leftWidth + g_nPageWidth + frame.rightWidth,
                frame.titleHeight + g_nPageHeight + frame.bottomHeight, TRUE);
     CenterWindow();
+    PlacePage();
+}
 
+void CGameDlg::PlacePage()
+{
+    const FrameMetrics frame = m_painter.Metrics();
+    RECT rcWindow{};
     GetWindowRect(&rcWindow);
     RECT rcPage{};
     rcPage.left = rcWindow.left + frame.leftWidth;
@@ -184,6 +222,13 @@ LRESULT CGameDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         OnPaintFrame();
         return result;
     }
+    case WM_DPICHANGED:
+        if (lParam)
+            OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case WM_DISPLAYCHANGE:
+        OnDisplayChange();
+        break;
     case WM_DESTROY:
         DiscardQueuedText(m_hWnd, WM_GAME_TITLE);
         break;
@@ -215,6 +260,58 @@ void CGameDlg::OnPaintFrame()
     ScopedWindowDC dc(m_hWnd, ScopedWindowDC::kWholeWindow);
     if (dc.get())
         PaintFrame(dc.get());
+}
+
+void CGameDlg::OnDpiChanged(UINT dpi, const RECT& rcSuggested) { MoveToDpi(dpi, rcSuggested); }
+
+void CGameDlg::OnDisplayChange()
+{
+    const UINT dpi = GetDpiForWindowOr96(m_hWnd);
+    const UINT oldDpi = Dpi();
+    if (dpi == oldDpi)
+        return;
+    // As the system suggests for a move between monitors: the window scaled
+    // about its top-left corner.
+    RECT rcWindow = RestoredRect();
+    rcWindow.right = rcWindow.left + ::MulDiv(WidthOf(rcWindow), static_cast<int>(dpi), static_cast<int>(oldDpi));
+    rcWindow.bottom = rcWindow.top + ::MulDiv(HeightOf(rcWindow), static_cast<int>(dpi), static_cast<int>(oldDpi));
+    MoveToDpi(dpi, rcWindow);
+}
+
+RECT CGameDlg::RestoredRect() const
+{
+    if (::IsIconic(m_hWnd)) {
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof(placement);
+        if (::GetWindowPlacement(m_hWnd, &placement))
+            return placement.rcNormalPosition;
+    }
+    RECT rcWindow{};
+    GetWindowRect(&rcWindow);
+    return rcWindow;
+}
+
+void CGameDlg::MoveToDpi(UINT dpi, const RECT& rcWindow)
+{
+    UseDpi(dpi);
+    const FrameMetrics frame = m_painter.Metrics();
+    g_nPageWidth = WidthOf(rcWindow) - frame.leftWidth - frame.rightWidth;
+    g_nPageHeight = HeightOf(rcWindow) - frame.titleHeight - frame.bottomHeight;
+    if (::IsIconic(m_hWnd)) {
+        // A minimised window takes the rectangle when it is restored.
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof(placement);
+        ::GetWindowPlacement(m_hWnd, &placement);
+        placement.rcNormalPosition = rcWindow;
+        ::SetWindowPlacement(m_hWnd, &placement);
+    } else {
+        SetWindowPos(nullptr, rcWindow.left, rcWindow.top, WidthOf(rcWindow), HeightOf(rcWindow),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    PlacePage();
+    m_browser.ZoomPagesForDpi(dpi);
+    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    OnPaintFrame();
 }
 
 // Closing the game window ends the client: the window it was created for
@@ -348,7 +445,8 @@ void CGameDlg::ShowSettingsMenu()
 
     // Returns once the player has chosen (the command) or dismissed it (0).
     const UINT command = static_cast<UINT>(::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, rcButton.left,
-                                                            rcButton.bottom + kMenuGap, 0, m_hWnd, nullptr));
+                                                            rcButton.bottom + ScaleForDpi(kMenuGap, Dpi()), 0,
+                                                            m_hWnd, nullptr));
     switch (command) {
     case ID_GAME_REFRESH:
         RefreshPage();

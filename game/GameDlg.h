@@ -39,8 +39,8 @@ public:
     BOOL OnInitDialog() override;
 
     // Sizes the page to the primary monitor's work area: the default
-    // 1440 x 660 when it fits, else the work area less the frame. Nonzero
-    // when the page size changed.
+    // 1440 x 660 (at the window's scale) when it fits, else the work area
+    // less the frame. Nonzero when the page size changed.
     BOOL FitToWorkArea();
     // Sizes the window around the page, centres it and places the page.
     void ArrangeWindow();
@@ -52,6 +52,8 @@ public:
     void PaintFrame(HDC hDC);
     // What paints the frame, and so knows where its buttons are.
     const CFramePainter& Painter() const { return m_painter; }
+    // The scale the window is drawn at.
+    UINT Dpi() const { return m_painter.Dpi(); }
 
     // On the title bar but on none of its buttons.
     BOOL IsOnTitleBarBackground(POINT point) const;
@@ -74,6 +76,11 @@ protected:
     void OnLButtonUp(UINT nFlags, POINT point);
     // After the platform's own painting of the window, the frame over it.
     void OnPaintFrame();
+    // The window moved to a monitor of another scale: `dpi` and the window
+    // rectangle the system suggests for it.
+    void OnDpiChanged(UINT dpi, const RECT& rcSuggested);
+    // A remote session changes the scale without telling the window.
+    void OnDisplayChange();
 
     CFramePainter m_painter;
     std::wstring m_strTitle;
@@ -81,8 +88,24 @@ protected:
     // The caption's and taskbar's icons, given to the window at a DPI other
     // than 96 only.
     CWindowIcons m_scaledIcons;
+    // The icon of old, drawn in the title bar at 96 DPI.
+    HICON m_hIcon;
 
 private:
     void RelayToolTip(MSG* pMsg);
     int WindowWidth() const;
+    // The frame, its icon and the window's icons for a window at `dpi`.
+    void UseDpi(UINT dpi);
+    // The window's own icons for the frame's scale: the scaled ones, or at
+    // 96 DPI none, as a window created there has.
+    void ShowIconsOfScale();
+    // Takes `dpi` with the window at `rcWindow`, the page filling what the
+    // frame leaves, and zooms the page to it.
+    void MoveToDpi(UINT dpi, const RECT& rcWindow);
+    // Moves the page control to the page area of the window as it is.
+    void PlacePage();
+    // The window's rectangle, or the one it is restored to while minimised.
+    RECT RestoredRect() const;
+
+    bool m_bIconsShown;
 };
