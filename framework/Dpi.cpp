@@ -57,18 +57,7 @@ UINT GetDpiForSystemOr96()
 
 UINT GetDpiForPrimaryMonitorOr96()
 {
-    // MONITOR_DPI_TYPE: MDT_EFFECTIVE_DPI.
-    constexpr int kEffectiveDpi = 0;
-    using GetDpiForMonitorCall = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
-    static const auto getDpiForMonitor = LookUp<GetDpiForMonitorCall>(Shcore(), "GetDpiForMonitor");
-    if (getDpiForMonitor) {
-        const HMONITOR hPrimary = ::MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
-        UINT dpiX = 0;
-        UINT dpiY = 0;
-        if (hPrimary && SUCCEEDED(getDpiForMonitor(hPrimary, kEffectiveDpi, &dpiX, &dpiY)) && dpiX != 0)
-            return dpiX;
-    }
-    return GetDpiForSystemOr96();
+    return GetDpiForMonitorOr96(::MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY));
 }
 
 UINT GetDpiForWindowOr96(HWND hWnd)
@@ -84,11 +73,10 @@ UINT GetDpiForWindowOr96(HWND hWnd)
 
 UINT GetDpiForMonitorOr96(HMONITOR hMonitor)
 {
-    // Windows 8.1's call; the library stays loaded for the process's life.
-    using GetDpiForMonitorCall = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
-    static const auto getDpiForMonitor =
-        LookUp<GetDpiForMonitorCall>(::LoadLibraryW(L"shcore.dll"), "GetDpiForMonitor");
+    // MONITOR_DPI_TYPE: MDT_EFFECTIVE_DPI.
     constexpr int kEffectiveDpi = 0;
+    using GetDpiForMonitorCall = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+    static const auto getDpiForMonitor = LookUp<GetDpiForMonitorCall>(Shcore(), "GetDpiForMonitor");
     UINT dpiX = 0;
     UINT dpiY = 0;
     if (getDpiForMonitor && hMonitor && SUCCEEDED(getDpiForMonitor(hMonitor, kEffectiveDpi, &dpiX, &dpiY)) && dpiX)

@@ -28,13 +28,6 @@ constexpr int kToolTipDelayMs = 50;
 
 POINT PointFrom(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
-// The scale of a window that does not exist yet: the primary monitor's,
-// until the window, once created, tells its own.
-UINT DpiOfPrimaryMonitor()
-{
-    return GetDpiForMonitorOr96(::MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY));
-}
-
 int WidthOf(const RECT& rect) { return rect.right - rect.left; }
 int HeightOf(const RECT& rect) { return rect.bottom - rect.top; }
 
@@ -47,7 +40,8 @@ CGameDlg::CGameDlg()
       m_hIcon(::LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME))),
       m_bIconsShown(false)
 {
-    UseDpi(DpiOfPrimaryMonitor());
+    // Until the window exists and tells its own: the primary monitor's, where it opens.
+    UseDpi(GetDpiForPrimaryMonitorOr96());
 }
 
 CGameDlg::~CGameDlg() = default;

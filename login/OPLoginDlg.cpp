@@ -214,6 +214,15 @@ void COPLoginDlg::OnCancel() {}
 
 LRESULT COPLoginDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_DPICHANGED || message == WM_DISPLAYCHANGE) {
+        // The skin and the controls follow below; the page follows here.
+        const UINT before = Dpi();
+        const LRESULT result = CTranslucentDialog::WindowProc(message, wParam, lParam);
+        COPStdDlg* pLoginPage = GetLoginPageDlg();
+        if (pLoginPage && Dpi() != before)
+            pLoginPage->m_browser.ZoomPagesForDpi(Dpi());
+        return result;
+    }
     // The client's own messages, the hot key and the icon request are this
     // window's alone: nothing below has any processing for them.
     switch (message) {

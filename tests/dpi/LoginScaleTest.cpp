@@ -7,6 +7,7 @@
 #include "login/LoginWindowTesting.h"
 #include "support/ImageTesting.h"
 #include "support/PointerGesture.h"
+#include "support/RecordingBrowser.h"
 
 #include <gtest/gtest.h>
 
@@ -310,11 +311,23 @@ TEST_F(LoginWindowTest, AChangeOfDpiGivesWhatAStartAtTheNewDpiGives)
     const std::wstring startName = L"start-" + std::to_wstring(dpi);
     SaveLook(start, startName.c_str());
 
+    ComPtr<RecordingBrowser> browser = RecordingBrowser::InstallIn(dlg->GetLoginPageDlg()->m_browser);
+    ASSERT_TRUE(browser);
+    // The login page is zoomed to each new scale, to 100 % as well.
+    const auto zoomedTo = [&](UINT scale) {
+        const int zoom = ::MulDiv(100, static_cast<int>(scale), 96);
+        const bool zoomed = browser->commands.size() == 2 && browser->commands[0].id == OLECMDID_OPTICAL_ZOOM &&
+                            browser->commands[0].input == zoom + 1 && browser->commands[1].input == zoom;
+        browser->commands.clear();
+        return zoomed;
+    };
+
     // Over to another monitor and back, as the system tells it.
     const UINT other = dpi == 192 ? 96 : 192;
     const POINT corner{40, 30};
     SendDpiChange(*dlg, other, corner);
     EXPECT_EQ(other, dlg->Dpi());
+    EXPECT_TRUE(zoomedTo(other));
     RECT rcWindow{};
     dlg->GetWindowRect(&rcWindow);
     EXPECT_EQ(corner.x, rcWindow.left);
@@ -331,6 +344,7 @@ TEST_F(LoginWindowTest, AChangeOfDpiGivesWhatAStartAtTheNewDpiGives)
 
     SendDpiChange(*dlg, dpi, corner);
     EXPECT_EQ(dpi, dlg->Dpi());
+    EXPECT_TRUE(zoomedTo(dpi));
     EXPECT_TRUE(SameLook(start, LookOf(*dlg)));
 
     // The scales run from 96 up: at 192 the window that moved from 96 is
