@@ -795,11 +795,12 @@ TEST(BlackBoxPlantedLibraryTest, LibrariesBesideTheProgramAreNeverLoaded)
         << "the game window did not request the handed-over address";
 
     // The settings button: 29 pixels wide, its right edge 110 pixels from the
-    // window's, 4 pixels from the top; the lower of its menu's two items
-    // cleans the cache.
+    // window's, 4 pixels from the top (at 96 DPI, scaled with the display);
+    // the lower of its menu's two items cleans the cache.
     RECT rcGame{};
     ::GetClientRect(game, &rcGame);
-    POINT settings{rcGame.right - 110 - 14, 4 + 9};
+    const auto scaled = [](int size) { return ::MulDiv(size, ScaleUnderTest(), 96); };
+    POINT settings{rcGame.right - scaled(110) - scaled(14), scaled(4) + scaled(9)};
     ::ClientToScreen(game, &settings);
     ClickAt(settings);
     HWND menu = nullptr;
