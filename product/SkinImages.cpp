@@ -4,6 +4,7 @@
 #include "framework/PictureResample.h"
 #include "resource.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -43,6 +44,72 @@ bool CopyPremultiplied(Gdiplus::Bitmap& image, std::uint32_t* pixels, Gdiplus::I
     if (image.LockBits(&whole, mode, PixelFormat32bppPARGB, &data) != Gdiplus::Ok)
         return false;
     return image.UnlockBits(&data) == Gdiplus::Ok;
+}
+
+// Source over, both colours straight (not multiplied by their alpha), as
+// the imaging library blends onto a straight-alpha canvas and to its
+// rounding, so that a skin composed here has the very pixels GDI+ gave it.
+inline std::uint32_t OverStraight(std::uint32_t canvas, std::uint32_t picture)
+{
+    const std::uint32_t pictureAlpha = picture >> 24;
+    if (pictureAlpha == 255)
+        return picture;
+    if (pictureAlpha == 0)
+        return canvas;
+    const std::uint32_t canvasAlpha = ((canvas >> 24) * (255 - pictureAlpha)) / 255;
+    if (canvasAlpha == 0)
+        return picture;
+    const std::uint32_t alpha = canvasAlpha + pictureAlpha;
+    std::uint32_t result = alpha << 24;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const std::uint32_t below = (canvas >> shift) & 0xFF;
+        const std::uint32_t above = (picture >> shift) & 0xFF;
+        result |= ((below * canvasAlpha + above * pictureAlpha) / alpha) << shift;
+    }
+    return result;
+}
+
+// Draws the part `source` of `picture` at (x, y) on a straight-alpha canvas
+// at its own size, pixel for pixel. False, with nothing drawn, where the
+// pixels could not be reached; the caller then leaves it to GDI+.
+bool BlendOntoCanvas(Gdiplus::Bitmap& canvas, int x, int y, Gdiplus::Bitmap& picture, const Gdiplus::Rect& source)
+{
+    if (canvas.GetPixelFormat() != PixelFormat32bppARGB)
+        return false;
+    // What of the source lands on the canvas.
+    const int left = std::max(0, -x);
+    const int top = std::max(0, -y);
+    const int right = std::min(source.Width, static_cast<int>(WidthOf(&canvas)) - x);
+    const int bottom = std::min(source.Height, static_cast<int>(HeightOf(&canvas)) - y);
+    if (right <= left || bottom <= top)
+        return true;
+    const int width = right - left;
+    const int height = bottom - top;
+
+    // Read in place where the picture already holds straight ARGB, else
+    // through a copy the imaging library converts.
+    Gdiplus::Rect from(source.X + left, source.Y + top, width, height);
+    Gdiplus::BitmapData aboveData{};
+    if (picture.LockBits(&from, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &aboveData) != Gdiplus::Ok)
+        return false;
+
+    Gdiplus::Rect to(x + left, y + top, width, height);
+    Gdiplus::BitmapData belowData{};
+    if (canvas.LockBits(&to, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeWrite, PixelFormat32bppARGB,
+                        &belowData) != Gdiplus::Ok) {
+        picture.UnlockBits(&aboveData);
+        return false;
+    }
+    for (int row = 0; row < height; ++row) {
+        auto* below = reinterpret_cast<std::uint32_t*>(static_cast<BYTE*>(belowData.Scan0) + row * belowData.Stride);
+        const auto* line =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const BYTE*>(aboveData.Scan0) + row * aboveData.Stride);
+        for (int column = 0; column < width; ++column)
+            below[column] = OverStraight(below[column], line[column]);
+    }
+    canvas.UnlockBits(&belowData);
+    picture.UnlockBits(&aboveData);
+    return true;
 }
 
 }  // namespace
@@ -139,6 +206,12 @@ void DrawImageAt(Gdiplus::Bitmap* canvas, Gdiplus::Image* image, int x, int y)
 {
     if (!canvas || !image)
         return;
+    if (image->GetType() == Gdiplus::ImageTypeBitmap) {
+        auto* picture = static_cast<Gdiplus::Bitmap*>(image);
+        const Gdiplus::Rect whole(0, 0, static_cast<INT>(WidthOf(picture)), static_cast<INT>(HeightOf(picture)));
+        if (BlendOntoCanvas(*canvas, x, y, *picture, whole))
+            return;
+    }
     Gdiplus::Graphics graphics(canvas);
     // The explicit size keeps GDI+ from scaling by the picture's resolution.
     graphics.DrawImage(image, x, y, static_cast<INT>(image->GetWidth()),
@@ -153,16 +226,97 @@ std::vector<BitmapPtr> SplitStateStrip(Gdiplus::Bitmap* strip)
     states.reserve(3);
     for (UINT i = 0; i < 3; ++i) {
         BitmapPtr state(CreateCanvas(width, band));
-        if (strip) {
+        const Gdiplus::Rect source(0, static_cast<INT>(i * band), static_cast<INT>(width), static_cast<INT>(band));
+        if (strip && !BlendOntoCanvas(*state, 0, 0, *strip, source)) {
             Gdiplus::Graphics graphics(state.get());
-            graphics.DrawImage(strip, Gdiplus::Rect(0, 0, static_cast<INT>(width), static_cast<INT>(band)),
-                               0, static_cast<INT>(i * band), static_cast<INT>(width),
-                               static_cast<INT>(band), Gdiplus::UnitPixel);
+            graphics.DrawImage(strip, Gdiplus::Rect(0, 0, source.Width, source.Height), source.X, source.Y,
+                               source.Width, source.Height, Gdiplus::UnitPixel);
         }
         states.push_back(std::move(state));
     }
     return states;
 }
+
+namespace {
+
+// The login background with the notice over it, `top` pixels down `canvas`.
+void DrawLoginBackground(Gdiplus::Bitmap& canvas, Gdiplus::Bitmap* background, Gdiplus::Bitmap* notice, int top,
+                         UINT artScale)
+{
+    const int scale = static_cast<int>(artScale);
+    DrawImageAt(&canvas, background, 0, top);
+    DrawImageAt(&canvas, notice, g_ptHealthNotice.x * scale, g_ptHealthNotice.y * scale + top);
+}
+
+// The skin in one pass: the background moved down by the top margin, the
+// notice on it where there is one, the logo over the top.
+BitmapPtr ComposeSkin(Gdiplus::Bitmap* logo, Gdiplus::Bitmap* background, Gdiplus::Bitmap* notice, UINT artScale)
+{
+    const int scale = static_cast<int>(artScale);
+    const UINT margin = kLoginSkinTopMargin * artScale;
+    BitmapPtr skin = CreateCanvas(WidthOf(background), HeightOf(background) + margin);
+    DrawLoginBackground(*skin, background, notice, static_cast<int>(margin), artScale);
+    DrawImageAt(skin.get(), logo, g_ptLogo.x * scale, g_ptLogo.y * scale);
+    return skin;
+}
+
+// Decodes a PNG resource on a thread of its own, from construction until
+// Take; on this thread, at Take, where no thread could be started.
+class PngDecode {
+public:
+    PngDecode(UINT id, UINT artScale) : m_id(id), m_artScale(artScale)
+    {
+        m_thread = ::CreateThread(nullptr, 0, &PngDecode::Run, this, 0, nullptr);
+    }
+    ~PngDecode() { Take(); }
+    PngDecode(const PngDecode&) = delete;
+    PngDecode& operator=(const PngDecode&) = delete;
+
+    BitmapPtr Take()
+    {
+        if (m_thread) {
+            ::WaitForSingleObject(m_thread, INFINITE);
+            ::CloseHandle(m_thread);
+            m_thread = nullptr;
+        }
+        // Where the other thread could not decode it, this one tries.
+        if (!m_taken && WidthOf(m_picture.get()) == 0)
+            m_picture = Decode(m_id, m_artScale);
+        m_taken = true;
+        return std::move(m_picture);
+    }
+
+private:
+    static BitmapPtr Decode(UINT id, UINT artScale)
+    {
+        BitmapPtr picture = LoadPngResource(id, artScale);
+        // Some imaging libraries only read the header until the first use:
+        // the first pixel's read makes them decode the picture here.
+        Gdiplus::Color first;
+        if (WidthOf(picture.get()) > 0)
+            picture->GetPixel(0, 0, &first);
+        return picture;
+    }
+
+    static DWORD WINAPI Run(void* parameter)
+    {
+        auto* self = static_cast<PngDecode*>(parameter);
+        // The decoder may be a COM object.
+        const HRESULT com = ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+        self->m_picture = Decode(self->m_id, self->m_artScale);
+        if (SUCCEEDED(com))
+            ::CoUninitialize();
+        return 0;
+    }
+
+    UINT m_id;
+    UINT m_artScale;
+    HANDLE m_thread = nullptr;
+    bool m_taken = false;
+    BitmapPtr m_picture;
+};
+
+}  // namespace
 
 BitmapPtr CreateLoginBackground(UINT artScale)
 {
@@ -173,10 +327,8 @@ BitmapPtr CreateLoginBackground(UINT artScale)
 
 BitmapPtr ComposeLoginBackground(BitmapPtr background, BitmapPtr notice, UINT artScale)
 {
-    const int scale = static_cast<int>(artScale);
     BitmapPtr canvas = CreateCanvas(WidthOf(background.get()), HeightOf(background.get()));
-    DrawImageAt(canvas.get(), background.get(), 0, 0);
-    DrawImageAt(canvas.get(), notice.get(), g_ptHealthNotice.x * scale, g_ptHealthNotice.y * scale);
+    DrawLoginBackground(*canvas, background.get(), notice.get(), 0, artScale);
     return canvas;
 }
 
@@ -188,12 +340,7 @@ BitmapPtr ComposeLoginSkin(BitmapPtr logo)
 
 BitmapPtr ComposeLoginSkin(BitmapPtr logo, BitmapPtr background, UINT artScale)
 {
-    const int scale = static_cast<int>(artScale);
-    const UINT margin = kLoginSkinTopMargin * artScale;
-    BitmapPtr skin = CreateCanvas(WidthOf(background.get()), HeightOf(background.get()) + margin);
-    DrawImageAt(skin.get(), background.get(), 0, static_cast<int>(margin));
-    DrawImageAt(skin.get(), logo.get(), g_ptLogo.x * scale, g_ptLogo.y * scale);
-    return skin;
+    return ComposeSkin(logo.get(), background.get(), nullptr, artScale);
 }
 
 std::vector<BitmapPtr> LoadStateStrip(UINT id)
@@ -205,7 +352,12 @@ std::vector<BitmapPtr> LoadStateStrip(UINT id)
 BitmapPtr CreateLoginSkinForDpi(UINT dpi, const std::function<BitmapPtr(UINT artScale)>& createLogo)
 {
     const UINT artScale = ArtScaleForDpi(dpi);
+    // The background takes longest to decode: another thread does it while
+    // this one decodes the rest.
+    PngDecode background(IDB_LOGIN_BACKGROUND, artScale);
     BitmapPtr logo = createLogo ? createLogo(artScale) : CreateEmptyImage();
-    BitmapPtr skin = ComposeLoginSkin(std::move(logo), CreateLoginBackground(artScale), artScale);
+    BitmapPtr notice = LoadPngResource(IDB_HEALTH_NOTICE, artScale);
+    BitmapPtr backgroundPicture = background.Take();
+    BitmapPtr skin = ComposeSkin(logo.get(), backgroundPicture.get(), notice.get(), artScale);
     return FitPictureToDpi(std::move(skin), artScale, dpi);
 }

@@ -108,10 +108,17 @@ void CLayeredRenderer::ComposeOnto(CLayeredSurface& surface, const RECT& rc, boo
     Gdiplus::Graphics graphics(surface.GetDC());
     graphics.SetSmoothingMode(Gdiplus::SmoothingModeNone);
     if (whole) {
-        surface.Clear();
-        graphics.DrawImage(m_pBackground, 0, 0, Width(), Height());
-        graphics.Flush(Gdiplus::FlushIntentionSync);
-        surface.KeepAsBackground();
+        // A picture's own pixels are the fast way onto the cleared surface;
+        // anything else is drawn there.
+        auto* pPicture = m_pBackground && m_pBackground->GetType() == Gdiplus::ImageTypeBitmap
+                             ? static_cast<Gdiplus::Bitmap*>(m_pBackground)
+                             : nullptr;
+        if (!pPicture || !surface.TakeBackground(*pPicture)) {
+            surface.Clear();
+            graphics.DrawImage(m_pBackground, 0, 0, Width(), Height());
+            graphics.Flush(Gdiplus::FlushIntentionSync);
+            surface.KeepAsBackground();
+        }
     } else {
         surface.RestoreBackground(rc);
     }
@@ -162,6 +169,15 @@ void CLayeredRenderer::Render(HWND hWnd, const POINT* pptDest, BLENDFUNCTION ble
     const RECT bounds{0, 0, Width(), Height()};
     m_surface.Push(hWnd, pptDest, blend, ::EqualRect(&rc, &bounds) ? nullptr : &rc);
     m_rcLastPush = rc;
+    ++m_nRenderCount;
+}
+
+void CLayeredRenderer::RenderForNextPush()
+{
+    const RECT rc = Compose();
+    if (::IsRectEmpty(&rc))
+        return;
+    m_rcLastPush = RECT{0, 0, Width(), Height()};
     ++m_nRenderCount;
 }
 

@@ -41,6 +41,10 @@ public:
     // hWnd (at pptDest, or where the window is when null). Nothing happens
     // when nothing changed.
     void Render(HWND hWnd, const POINT* pptDest, BLENDFUNCTION blend);
+    // Draws what changed onto the kept surface like Render, but leaves the
+    // push to the next PushAgain, which puts the whole surface on the
+    // screen: for a window never yet pushed, which a push would show.
+    void RenderForNextPush();
     // Draws what changed onto the kept surface; returns the rectangle drawn,
     // empty when nothing was.
     RECT Compose();

@@ -77,6 +77,49 @@ void CLayeredSurface::KeepAsBackground()
     m_background.assign(m_section->Pixels(), m_section->Pixels() + m_section->PixelCount());
 }
 
+bool CLayeredSurface::TakeBackground(Gdiplus::Bitmap& picture)
+{
+    const int width = Width();
+    const int height = Height();
+    if (!IsValid() || width == 0 || height == 0 || static_cast<int>(picture.GetWidth()) != width ||
+        static_cast<int>(picture.GetHeight()) != height)
+        return false;
+    // Drawn over nothing, a picture leaves its premultiplied pixels. Straight
+    // ones are premultiplied here, to the imaging library's rounding; any
+    // other kind it converts itself. The kept rows run bottom-up, as the
+    // surface's do.
+    const bool straight = picture.GetPixelFormat() == PixelFormat32bppARGB;
+    Gdiplus::Rect whole(0, 0, width, height);
+    Gdiplus::BitmapData data{};
+    if (picture.LockBits(&whole, Gdiplus::ImageLockModeRead,
+                         straight ? PixelFormat32bppARGB : PixelFormat32bppPARGB, &data) != Gdiplus::Ok)
+        return false;
+    m_background.resize(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const auto* source = reinterpret_cast<const DWORD*>(static_cast<const BYTE*>(data.Scan0) + y * data.Stride);
+        DWORD* kept = m_background.data() + static_cast<size_t>(height - 1 - y) * width;
+        if (!straight) {
+            std::memcpy(kept, source, width * sizeof(DWORD));
+            continue;
+        }
+        for (int x = 0; x < width; ++x) {
+            const DWORD pixel = source[x];
+            const DWORD alpha = pixel >> 24;
+            if (alpha == 255 || alpha == 0) {
+                kept[x] = alpha ? pixel : 0;
+                continue;
+            }
+            DWORD premultiplied = alpha << 24;
+            for (int shift = 0; shift <= 16; shift += 8)
+                premultiplied |= ((((pixel >> shift) & 0xFF) * alpha + 127) / 255) << shift;
+            kept[x] = premultiplied;
+        }
+    }
+    picture.UnlockBits(&data);
+    RestoreBackground(RECT{0, 0, width, height});
+    return true;
+}
+
 void CLayeredSurface::RestoreBackground(const RECT& rc)
 {
     if (!IsValid() || !HasBackground())

@@ -8,6 +8,8 @@
 #include "framework/DibSection.h"
 
 #include <windows.h>
+#include <objidl.h>
+#include <gdiplus.h>
 
 #include <memory>
 #include <vector>
@@ -33,6 +35,11 @@ public:
     void Clear();
     // Remembers the pixels now on the surface as the background.
     void KeepAsBackground();
+    // Puts `picture` on the surface as it lies on a cleared one and keeps
+    // it as the background, straight from its pixels. False, with the
+    // surface as it was, where the picture is not of the surface's size or
+    // its pixels cannot be read.
+    bool TakeBackground(Gdiplus::Bitmap& picture);
     bool HasBackground() const { return !m_background.empty(); }
     // Puts the remembered background back inside rc (surface coordinates).
     void RestoreBackground(const RECT& rc);

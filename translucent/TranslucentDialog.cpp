@@ -17,7 +17,8 @@ CTranslucentDialog::CTranslucentDialog(UINT nIDTemplate, std::unique_ptr<Gdiplus
       m_bDragMove(true),
       m_bCenterWindow(true),
       m_bRenderSuppressed(false),
-      m_nDpi(backgroundDpi)
+      m_nDpi(backgroundDpi),
+      m_bPushed(false)
 {
     m_renderer.SetBackground(m_pBackground.get());
 }
@@ -78,8 +79,19 @@ void CTranslucentDialog::RenderChanges(bool bAboutToShow)
     // included, so nothing counts as covering it: whatever changed while the
     // window can be seen is drawn.
     const bool minimised = ::IsIconic(m_hWnd) != FALSE;
-    if (!bAboutToShow && (minimised || !::IsWindowVisible(m_hWnd)))
+    const bool visible = ::IsWindowVisible(m_hWnd) != FALSE;
+    if (!bAboutToShow && (minimised || !visible))
         return;
+    if (!m_bPushed) {
+        // A layered window shows nothing before its first push, so that push
+        // waits for the window to be shown, when it shows the whole surface
+        // at once: one push at start-up instead of one hidden and another
+        // on showing.
+        m_renderer.RenderForNextPush();
+        if (visible)
+            PushAgainOnShow();
+        return;
+    }
     // A minimised window lies somewhere out of sight; the push must not move
     // it there for good.
     RECT rcWindow{};
@@ -90,14 +102,16 @@ void CTranslucentDialog::RenderChanges(bool bAboutToShow)
 
 void CTranslucentDialog::PushAgainOnShow()
 {
-    // What was pushed while the window was hidden reaches the screen only
-    // once the system draws the newly shown window, which under X waits for
-    // the thread's next pass through its message loop; start-up goes on to
-    // slow work before that. The same pixels pushed again now show at once.
+    // The window's first push shows it. A window pushed before has its
+    // pixels from while it was hidden, but they reach the screen only once
+    // the system draws the newly shown window, which under X waits for the
+    // thread's next pass through its message loop; start-up goes on to slow
+    // work before that. The same pixels pushed again now show at once.
     RECT rcWindow{};
     GetWindowRect(&rcWindow);
     const POINT ptWindow{rcWindow.left, rcWindow.top};
     m_renderer.PushAgain(m_hWnd, &ptWindow, m_blend);
+    m_bPushed = true;
 }
 
 void CTranslucentDialog::ApplyDpi(UINT dpi, const POINT* pptCorner)
@@ -241,6 +255,7 @@ LRESULT CTranslucentDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
     }
     case WM_DESTROY:
         m_renderer.Release();
+        m_bPushed = false;
         break;
     case WM_LBUTTONDOWN:
         if (m_bDragMove)

@@ -79,4 +79,7 @@ private:
     CLayeredRenderer m_renderer;
     // The DPI the background and the controls are drawn for.
     UINT m_nDpi;
+    // Whether anything was ever pushed to the window. Until then it shows
+    // nothing, and its first push is the one that shows it.
+    bool m_bPushed;
 };
