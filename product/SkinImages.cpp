@@ -46,9 +46,10 @@ bool CopyPremultiplied(Gdiplus::Bitmap& image, std::uint32_t* pixels, Gdiplus::I
     return image.UnlockBits(&data) == Gdiplus::Ok;
 }
 
-// Source over, both colours straight (not multiplied by their alpha), as
-// the imaging library blends onto a straight-alpha canvas and to its
-// rounding, so that a skin composed here has the very pixels GDI+ gave it.
+// Source over onto a straight-alpha canvas, as the imaging library blends
+// there and to its rounding, so that a skin composed here has the very
+// pixels GDI+ gave it. The canvas's colour is straight (not multiplied by
+// its alpha), and so is the result; the picture's is straight too...
 inline std::uint32_t OverStraight(std::uint32_t canvas, std::uint32_t picture)
 {
     const std::uint32_t pictureAlpha = picture >> 24;
@@ -65,6 +66,23 @@ inline std::uint32_t OverStraight(std::uint32_t canvas, std::uint32_t picture)
         const std::uint32_t below = (canvas >> shift) & 0xFF;
         const std::uint32_t above = (picture >> shift) & 0xFF;
         result |= ((below * canvasAlpha + above * pictureAlpha) / alpha) << shift;
+    }
+    return result;
+}
+
+// ...or premultiplied, where the picture keeps its pixels that way.
+inline std::uint32_t OverStraightFromPremultiplied(std::uint32_t canvas, std::uint32_t picture)
+{
+    const std::uint32_t pictureAlpha = picture >> 24;
+    if (pictureAlpha == 0)
+        return canvas;
+    const std::uint32_t canvasAlpha = ((canvas >> 24) * (255 - pictureAlpha)) / 255;
+    const std::uint32_t alpha = canvasAlpha + pictureAlpha;
+    std::uint32_t result = alpha << 24;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const std::uint32_t below = (canvas >> shift) & 0xFF;
+        const std::uint32_t above = (picture >> shift) & 0xFF;
+        result |= ((below * canvasAlpha + above * 255) / alpha) << shift;
     }
     return result;
 }
@@ -86,11 +104,13 @@ bool BlendOntoCanvas(Gdiplus::Bitmap& canvas, int x, int y, Gdiplus::Bitmap& pic
     const int width = right - left;
     const int height = bottom - top;
 
-    // Read in place where the picture already holds straight ARGB, else
-    // through a copy the imaging library converts.
+    // Read in place where the picture already holds its pixels in the form
+    // blended, else through a copy the imaging library converts.
+    const bool premultiplied = (picture.GetPixelFormat() & PixelFormatPAlpha) != 0;
+    const Gdiplus::PixelFormat form = premultiplied ? PixelFormat32bppPARGB : PixelFormat32bppARGB;
     Gdiplus::Rect from(source.X + left, source.Y + top, width, height);
     Gdiplus::BitmapData aboveData{};
-    if (picture.LockBits(&from, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &aboveData) != Gdiplus::Ok)
+    if (picture.LockBits(&from, Gdiplus::ImageLockModeRead, form, &aboveData) != Gdiplus::Ok)
         return false;
 
     Gdiplus::Rect to(x + left, y + top, width, height);
@@ -104,8 +124,13 @@ bool BlendOntoCanvas(Gdiplus::Bitmap& canvas, int x, int y, Gdiplus::Bitmap& pic
         auto* below = reinterpret_cast<std::uint32_t*>(static_cast<BYTE*>(belowData.Scan0) + row * belowData.Stride);
         const auto* line =
             reinterpret_cast<const std::uint32_t*>(static_cast<const BYTE*>(aboveData.Scan0) + row * aboveData.Stride);
-        for (int column = 0; column < width; ++column)
-            below[column] = OverStraight(below[column], line[column]);
+        if (premultiplied) {
+            for (int column = 0; column < width; ++column)
+                below[column] = OverStraightFromPremultiplied(below[column], line[column]);
+        } else {
+            for (int column = 0; column < width; ++column)
+                below[column] = OverStraight(below[column], line[column]);
+        }
     }
     canvas.UnlockBits(&belowData);
     picture.UnlockBits(&aboveData);

@@ -127,6 +127,41 @@ TEST_F(SkinImagesTest, DrawingBlendsByAlphaAtOwnSizeAndClipsAtTheEdge)
     EXPECT_EQ(0u, drawn.at(3, 1));
 }
 
+// The skin is composed by the program's own blending; it has to give the
+// very pixels the imaging library gave when it drew the same pictures onto
+// the same straight-alpha canvas, or the skin would change under the player.
+// Every colour of the picture meets every colour of the canvas, at places
+// that fit and that run over each edge, from straight and from
+// premultiplied pictures.
+TEST_F(SkinImagesTest, DrawingGivesThePixelsTheImagingLibraryGivesOnACanvas)
+{
+    const std::vector<Gdiplus::ARGB>& colours = BlendingColours();
+    const UINT size = static_cast<UINT>(colours.size());
+    std::vector<Gdiplus::ARGB> canvasPixels;
+    std::vector<Gdiplus::ARGB> picturePixels;
+    for (UINT y = 0; y < size; ++y)
+        for (UINT x = 0; x < size; ++x) {
+            canvasPixels.push_back(colours[y]);
+            picturePixels.push_back(colours[x]);
+        }
+    const POINT places[] = {{0, 0}, {-3, 2}, {4, -5}, {7, 7}};
+    for (Gdiplus::PixelFormat format : {PixelFormat32bppARGB, PixelFormat32bppPARGB}) {
+        ImagePtr picture(ImageOfPixels(size, size, picturePixels, format));
+        for (const POINT& place : places) {
+            SCOPED_TRACE(testing::Message() << "format " << format << " at " << place.x << "," << place.y);
+            ImagePtr ours(ImageOfPixels(size, size, canvasPixels));
+            ImagePtr theirs(ImageOfPixels(size, size, canvasPixels));
+            DrawImageAt(ours.get(), picture.get(), place.x, place.y);
+            {
+                Gdiplus::Graphics graphics(theirs.get());
+                graphics.DrawImage(picture.get(), static_cast<INT>(place.x), static_cast<INT>(place.y),
+                                   static_cast<INT>(size), static_cast<INT>(size));
+            }
+            EXPECT_EQ(Pixels(theirs.get()).argb, Pixels(ours.get()).argb);
+        }
+    }
+}
+
 struct StripCase {
     UINT id;
     UINT height;

@@ -67,6 +67,36 @@ struct Pixels {
     BYTE alphaAt(UINT x, UINT y) const { return static_cast<BYTE>(at(x, y) >> 24); }
 };
 
+// An image holding the given straight ARGB pixels row by row, kept in
+// `format` (the imaging library converts them).
+inline ImagePtr ImageOfPixels(UINT width, UINT height, const std::vector<Gdiplus::ARGB>& argb,
+                              Gdiplus::PixelFormat format = PixelFormat32bppARGB)
+{
+    auto image = std::make_unique<Gdiplus::Bitmap>(static_cast<INT>(width), static_cast<INT>(height), format);
+    Gdiplus::Rect all(0, 0, static_cast<INT>(width), static_cast<INT>(height));
+    Gdiplus::BitmapData data = {};
+    data.Width = width;
+    data.Height = height;
+    data.Stride = static_cast<INT>(width) * 4;
+    data.PixelFormat = PixelFormat32bppARGB;
+    data.Scan0 = const_cast<Gdiplus::ARGB*>(argb.data());
+    if (argb.size() == static_cast<size_t>(width) * height &&
+        image->LockBits(&all, Gdiplus::ImageLockModeWrite | Gdiplus::ImageLockModeUserInputBuf,
+                        PixelFormat32bppARGB, &data) == Gdiplus::Ok)
+        image->UnlockBits(&data);
+    return image;
+}
+
+// Straight colours that blending treats each in its own way: clear with and
+// without colour, nearly clear, a quarter, half, three quarters and nearly
+// opaque, and opaque.
+inline const std::vector<Gdiplus::ARGB>& BlendingColours()
+{
+    static const std::vector<Gdiplus::ARGB> colours = {0x00000000, 0x00FFFFFF, 0x01FF8040, 0x40123456, 0x80FF0000,
+                                                       0x80FFFFFF, 0xC00080FF, 0xFE7F7F7F, 0xFF2040A0, 0xFFFFFFFF};
+    return colours;
+}
+
 // An opaque or translucent image of one colour.
 inline ImagePtr SolidImage(UINT width, UINT height, Gdiplus::ARGB colour)
 {

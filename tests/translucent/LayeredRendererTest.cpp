@@ -1,6 +1,7 @@
 // The renderer on its own, without a window: what it draws, what it draws
 // again, and that a render is always what composing everything anew gives.
 #include "translucent/LayeredRenderer.h"
+#include "framework/DibSection.h"
 #include "TranslucentTesting.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,37 @@ TEST_F(LayeredRendererTest, ANewBackgroundOfAnotherSizeIsDrawnWhole)
     EXPECT_EQ(240u * 160u, renderer->Pixels().size());
     EXPECT_TRUE(KeptIsAWholeRender());
     renderer->SetBackground(background.get());
+}
+
+// The background goes onto the surface straight from its pixels; they must
+// be what drawing it onto a cleared surface leaves there, for a straight
+// and for a premultiplied picture.
+class RendererBackgroundTest : public GdiplusTest {};
+
+TEST_F(RendererBackgroundTest, TheBackgroundLiesOnTheSurfaceAsDrawingItThereWould)
+{
+    const std::vector<Gdiplus::ARGB>& colours = BlendingColours();
+    std::vector<Gdiplus::ARGB> pixels;
+    for (Gdiplus::ARGB a : colours)
+        for (Gdiplus::ARGB b : colours)
+            pixels.push_back((a & 0xFF000000) | (b & 0x00FFFFFF));
+    const UINT size = static_cast<UINT>(colours.size());
+    for (Gdiplus::PixelFormat format : {PixelFormat32bppARGB, PixelFormat32bppPARGB}) {
+        SCOPED_TRACE(testing::Message() << "format " << format);
+        ImagePtr picture(ImageOfPixels(size, size, pixels, format));
+        CLayeredRenderer renderer;
+        renderer.SetBackground(picture.get());
+
+        CDibSection drawn(static_cast<int>(size), static_cast<int>(size), true);
+        ASSERT_TRUE(drawn.IsValid());
+        {
+            Gdiplus::Graphics graphics(drawn.DC());
+            graphics.DrawImage(picture.get(), 0, 0, static_cast<INT>(size), static_cast<INT>(size));
+        }
+        ::GdiFlush();
+        const std::vector<DWORD> expected(drawn.Pixels(), drawn.Pixels() + drawn.PixelCount());
+        EXPECT_EQ(expected, renderer.ComposeWhole());
+    }
 }
 
 }  // namespace
