@@ -41,9 +41,8 @@ const UINT kAnimationFrames[] = {IDB_UPDATE_FRAME1, IDB_UPDATE_FRAME2, IDB_UPDAT
                                  IDB_UPDATE_FRAME4};
 
 // Normal, disabled, hover, pressed, checked: the strip gives three of them.
-std::vector<std::unique_ptr<Gdiplus::Bitmap>> LoadButtonImages(UINT picture, UINT dpi)
+std::vector<std::unique_ptr<Gdiplus::Bitmap>> ButtonImages(std::vector<std::unique_ptr<Gdiplus::Bitmap>> bands)
 {
-    std::vector<std::unique_ptr<Gdiplus::Bitmap>> bands = LoadStateStripForDpi(picture, dpi);
     bands.resize(3);
     std::vector<std::unique_ptr<Gdiplus::Bitmap>> states(CTranslucentWnd::kStateImageCount);
     states[CTranslucentWnd::kNormal] = std::move(bands[0]);
@@ -70,10 +69,31 @@ COPLoginDlg::COPLoginDlg(std::unique_ptr<Gdiplus::Bitmap> pSkin, UINT skinDpi)
 {
     for (auto& pButton : m_pButtons)
         pButton = std::make_unique<CTranslucentButton>();
+    m_picturesAhead.dpi = skinDpi;
+    m_pDecodingAhead = std::make_unique<CBackgroundTask>([this] {
+        const UINT dpi = m_picturesAhead.dpi;
+        for (const ButtonLayout& button : kButtons)
+            m_picturesAhead.strips.push_back(LoadStateStripForDpi(button.picture, dpi));
+        for (UINT picture : kAnimationFrames)
+            m_picturesAhead.frames.push_back(LoadPictureForDpi(picture, dpi));
+    });
+}
+
+COPLoginDlg::PicturesAhead COPLoginDlg::TakePicturesAhead(UINT dpi)
+{
+    if (!m_pDecodingAhead)
+        return PicturesAhead{};
+    m_pDecodingAhead.reset();
+    PicturesAhead pictures = std::move(m_picturesAhead);
+    m_picturesAhead = PicturesAhead{};
+    if (pictures.dpi != dpi)
+        return PicturesAhead{};
+    return pictures;
 }
 
 COPLoginDlg::~COPLoginDlg()
 {
+    m_pDecodingAhead.reset();
     // The label only shows a frame; the frames are ours and go after it.
     m_updateLabel.SetImage(nullptr);
 }
@@ -117,10 +137,21 @@ void COPLoginDlg::OnInitControls()
 
 void COPLoginDlg::LayOutControls(UINT dpi)
 {
+    PicturesAhead ahead = TakePicturesAhead(dpi);
+    // A picture the other thread could not read is read here.
+    auto readAhead = [](std::unique_ptr<Gdiplus::Bitmap>* pPicture) {
+        return pPicture && *pPicture && (*pPicture)->GetWidth() > 0;
+    };
     for (int i = 0; i < kButtonCount; ++i) {
         CTranslucentButton& button = *m_pButtons[i];
         button.SetFontForDpi(dpi);
-        button.SetStateImages(LoadButtonImages(kButtons[i].picture, dpi));
+        std::vector<std::unique_ptr<Gdiplus::Bitmap>> bands;
+        if (static_cast<size_t>(i) < ahead.strips.size() && !ahead.strips[i].empty() &&
+            readAhead(&ahead.strips[i].front()))
+            bands = std::move(ahead.strips[i]);
+        else
+            bands = LoadStateStripForDpi(kButtons[i].picture, dpi);
+        button.SetStateImages(ButtonImages(std::move(bands)));
         RECT rc;
         button.GetWindowRect(&rc);
         button.MoveWindow(ScaleForDpi(kButtons[i].position.x, dpi),
@@ -131,8 +162,12 @@ void COPLoginDlg::LayOutControls(UINT dpi)
     // The label shows one of the frames: it lets go of the old ones first.
     m_updateLabel.SetImage(nullptr);
     m_frames.clear();
-    for (UINT picture : kAnimationFrames)
-        m_frames.emplace_back(LoadPictureForDpi(picture, dpi));
+    for (size_t i = 0; i < ARRAYSIZE(kAnimationFrames); ++i) {
+        if (i < ahead.frames.size() && readAhead(&ahead.frames[i]))
+            m_frames.push_back(std::move(ahead.frames[i]));
+        else
+            m_frames.emplace_back(LoadPictureForDpi(kAnimationFrames[i], dpi));
+    }
     Gdiplus::Bitmap* pFrame = FrameAt(m_nFrame);
     m_updateLabel.SetFontForDpi(dpi);
     m_updateLabel.SetImage(pFrame);

@@ -4,6 +4,7 @@
 // icon, and hands the player over to the game window after log-in.
 #pragma once
 
+#include "framework/BackgroundTask.h"
 #include "framework/SessionMute.h"
 #include "framework/WindowIcons.h"
 #include "product/GameWindow.h"
@@ -105,6 +106,20 @@ public:
     // The client's sound, silenced while the toggle keeps it hidden and given
     // back when it shows again and on every way out.
     CSessionMute m_sessionMute;
+
+    // The buttons' strips and the notice's frames for the DPI the window is
+    // made for, decoded on another thread while the window is created; the
+    // first lay-out at that DPI takes them.
+    struct PicturesAhead {
+        UINT dpi = 0;
+        std::vector<std::vector<std::unique_ptr<Gdiplus::Bitmap>>> strips;
+        std::vector<std::unique_ptr<Gdiplus::Bitmap>> frames;
+    };
+    PicturesAhead m_picturesAhead;
+    // Declared after what it fills, so that it is gone (its work done) first.
+    std::unique_ptr<CBackgroundTask> m_pDecodingAhead;
+    // The pictures decoded ahead when they are for `dpi`, else none.
+    PicturesAhead TakePicturesAhead(UINT dpi);
 
 protected:
     // Opens a portal page in the player's default browser.

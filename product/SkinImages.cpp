@@ -1,5 +1,6 @@
 #include "product/SkinImages.h"
 
+#include "framework/BackgroundTask.h"
 #include "framework/Dpi.h"
 #include "framework/PictureResample.h"
 #include "resource.h"
@@ -285,61 +286,17 @@ BitmapPtr ComposeSkin(Gdiplus::Bitmap* logo, Gdiplus::Bitmap* background, Gdiplu
     return skin;
 }
 
-// Decodes a PNG resource on a thread of its own, from construction until
-// Take; on this thread, at Take, where no thread could be started.
-class PngDecode {
-public:
-    PngDecode(UINT id, UINT artScale) : m_id(id), m_artScale(artScale)
-    {
-        m_thread = ::CreateThread(nullptr, 0, &PngDecode::Run, this, 0, nullptr);
-    }
-    ~PngDecode() { Take(); }
-    PngDecode(const PngDecode&) = delete;
-    PngDecode& operator=(const PngDecode&) = delete;
-
-    BitmapPtr Take()
-    {
-        if (m_thread) {
-            ::WaitForSingleObject(m_thread, INFINITE);
-            ::CloseHandle(m_thread);
-            m_thread = nullptr;
-        }
-        // Where the other thread could not decode it, this one tries.
-        if (!m_taken && WidthOf(m_picture.get()) == 0)
-            m_picture = Decode(m_id, m_artScale);
-        m_taken = true;
-        return std::move(m_picture);
-    }
-
-private:
-    static BitmapPtr Decode(UINT id, UINT artScale)
-    {
-        BitmapPtr picture = LoadPngResource(id, artScale);
-        // Some imaging libraries only read the header until the first use:
-        // the first pixel's read makes them decode the picture here.
-        Gdiplus::Color first;
-        if (WidthOf(picture.get()) > 0)
-            picture->GetPixel(0, 0, &first);
-        return picture;
-    }
-
-    static DWORD WINAPI Run(void* parameter)
-    {
-        auto* self = static_cast<PngDecode*>(parameter);
-        // The decoder may be a COM object.
-        const HRESULT com = ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-        self->m_picture = Decode(self->m_id, self->m_artScale);
-        if (SUCCEEDED(com))
-            ::CoUninitialize();
-        return 0;
-    }
-
-    UINT m_id;
-    UINT m_artScale;
-    HANDLE m_thread = nullptr;
-    bool m_taken = false;
-    BitmapPtr m_picture;
-};
+// The picture of resource `id` at `artScale`, decoded now. Some imaging
+// libraries only read the header until the first use: the first pixel's
+// read makes them decode the picture here.
+BitmapPtr DecodeNow(UINT id, UINT artScale)
+{
+    BitmapPtr picture = LoadPngResource(id, artScale);
+    Gdiplus::Color first;
+    if (WidthOf(picture.get()) > 0)
+        picture->GetPixel(0, 0, &first);
+    return picture;
+}
 
 }  // namespace
 
@@ -379,10 +336,14 @@ BitmapPtr CreateLoginSkinForDpi(UINT dpi, const std::function<BitmapPtr(UINT art
     const UINT artScale = ArtScaleForDpi(dpi);
     // The background takes longest to decode: another thread does it while
     // this one decodes the rest.
-    PngDecode background(IDB_LOGIN_BACKGROUND, artScale);
+    BitmapPtr background;
+    CBackgroundTask decoding([&background, artScale] { background = DecodeNow(IDB_LOGIN_BACKGROUND, artScale); });
     BitmapPtr logo = createLogo ? createLogo(artScale) : CreateEmptyImage();
     BitmapPtr notice = LoadPngResource(IDB_HEALTH_NOTICE, artScale);
-    BitmapPtr backgroundPicture = background.Take();
-    BitmapPtr skin = ComposeSkin(logo.get(), backgroundPicture.get(), notice.get(), artScale);
+    decoding.Wait();
+    // Where the other thread could not decode it, this one tries.
+    if (WidthOf(background.get()) == 0)
+        background = LoadPngResource(IDB_LOGIN_BACKGROUND, artScale);
+    BitmapPtr skin = ComposeSkin(logo.get(), background.get(), notice.get(), artScale);
     return FitPictureToDpi(std::move(skin), artScale, dpi);
 }
