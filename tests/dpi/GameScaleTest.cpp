@@ -33,31 +33,8 @@ int Scaled(int size) { return At(size, ScaleUnderTest()); }
     return ::testing::AssertionFailure() << actual << " is not within a pixel of " << expected;
 }
 
-RECT WindowRectOf(HWND hWnd)
-{
-    RECT rect{};
-    ::GetWindowRect(hWnd, &rect);
-    return rect;
-}
-
 int WidthOf(const RECT& rect) { return rect.right - rect.left; }
 int HeightOf(const RECT& rect) { return rect.bottom - rect.top; }
-
-RECT PageRectIn(HWND hDialog)
-{
-    RECT rect = WindowRectOf(::GetDlgItem(hDialog, IDC_GAME_PAGE));
-    ::MapWindowPoints(nullptr, hDialog, reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
-::testing::AssertionResult SameRect(const RECT& actual, const RECT& expected)
-{
-    if (::EqualRect(&actual, &expected))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.left << "," << actual.top << ")-(" << actual.right << ","
-                                         << actual.bottom << ") instead of (" << expected.left << "," << expected.top
-                                         << ")-(" << expected.right << "," << expected.bottom << ")";
-}
 
 // The page fills the window less the frame.
 RECT PageAreaOf(const RECT& window, const FrameMetrics& frame)

@@ -134,3 +134,28 @@ private:
     RECT m_before{};
     bool m_saved = false;
 };
+
+// A window's rectangle on the screen.
+inline RECT WindowRectOf(HWND hWnd)
+{
+    RECT rect{};
+    ::GetWindowRect(hWnd, &rect);
+    return rect;
+}
+
+// The page control's rectangle in the game window's coordinates.
+inline RECT PageRectIn(HWND hDialog)
+{
+    RECT rect = WindowRectOf(::GetDlgItem(hDialog, IDC_GAME_PAGE));
+    ::MapWindowPoints(nullptr, hDialog, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+inline ::testing::AssertionResult SameRect(const RECT& actual, const RECT& expected)
+{
+    if (::EqualRect(&actual, &expected))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << actual.left << "," << actual.top << ")-(" << actual.right << ","
+                                         << actual.bottom << ") instead of (" << expected.left << "," << expected.top
+                                         << ")-(" << expected.right << "," << expected.bottom << ")";
+}

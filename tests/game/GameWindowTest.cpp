@@ -14,30 +14,6 @@
 
 namespace {
 
-RECT WindowRectOf(HWND hWnd)
-{
-    RECT rect{};
-    ::GetWindowRect(hWnd, &rect);
-    return rect;
-}
-
-// The page control's rectangle in the game window's coordinates.
-RECT PageRectIn(HWND hDialog)
-{
-    RECT rect = WindowRectOf(::GetDlgItem(hDialog, IDC_GAME_PAGE));
-    ::MapWindowPoints(nullptr, hDialog, reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
-::testing::AssertionResult SameRect(const RECT& actual, const RECT& expected)
-{
-    if (::EqualRect(&actual, &expected))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.left << "," << actual.top << ")-(" << actual.right << ","
-                                         << actual.bottom << ") instead of (" << expected.left << "," << expected.top
-                                         << ")-(" << expected.right << "," << expected.bottom << ")";
-}
-
 struct WorkAreaCase {
     int workWidth, workHeight;
     bool changed;

@@ -76,13 +76,6 @@ TEST_F(TitleBarButtonsTest, TooltipFollowsTheButtonUnderThePointer)
     }
 }
 
-RECT WindowRectOf(HWND hWnd)
-{
-    RECT rect{};
-    ::GetWindowRect(hWnd, &rect);
-    return rect;
-}
-
 TEST_F(TitleBarButtonsTest, DraggingTheTitleBarBackgroundMovesTheWindowAButtonDoesNot)
 {
     struct Grab {
