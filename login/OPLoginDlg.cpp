@@ -139,15 +139,15 @@ void COPLoginDlg::LayOutControls(UINT dpi)
 {
     PicturesAhead ahead = TakePicturesAhead(dpi);
     // A picture the other thread could not read is read here.
-    auto readAhead = [](std::unique_ptr<Gdiplus::Bitmap>* pPicture) {
-        return pPicture && *pPicture && (*pPicture)->GetWidth() > 0;
+    auto readAhead = [](const std::unique_ptr<Gdiplus::Bitmap>& pPicture) {
+        return pPicture && pPicture->GetWidth() > 0;
     };
     for (int i = 0; i < kButtonCount; ++i) {
         CTranslucentButton& button = *m_pButtons[i];
         button.SetFontForDpi(dpi);
         std::vector<std::unique_ptr<Gdiplus::Bitmap>> bands;
         if (static_cast<size_t>(i) < ahead.strips.size() && !ahead.strips[i].empty() &&
-            readAhead(&ahead.strips[i].front()))
+            readAhead(ahead.strips[i].front()))
             bands = std::move(ahead.strips[i]);
         else
             bands = LoadStateStripForDpi(kButtons[i].picture, dpi);
@@ -163,7 +163,7 @@ void COPLoginDlg::LayOutControls(UINT dpi)
     m_updateLabel.SetImage(nullptr);
     m_frames.clear();
     for (size_t i = 0; i < ARRAYSIZE(kAnimationFrames); ++i) {
-        if (i < ahead.frames.size() && readAhead(&ahead.frames[i]))
+        if (i < ahead.frames.size() && readAhead(ahead.frames[i]))
             m_frames.push_back(std::move(ahead.frames[i]));
         else
             m_frames.emplace_back(LoadPictureForDpi(kAnimationFrames[i], dpi));

@@ -107,20 +107,6 @@ public:
     // back when it shows again and on every way out.
     CSessionMute m_sessionMute;
 
-    // The buttons' strips and the notice's frames for the DPI the window is
-    // made for, decoded on another thread while the window is created; the
-    // first lay-out at that DPI takes them.
-    struct PicturesAhead {
-        UINT dpi = 0;
-        std::vector<std::vector<std::unique_ptr<Gdiplus::Bitmap>>> strips;
-        std::vector<std::unique_ptr<Gdiplus::Bitmap>> frames;
-    };
-    PicturesAhead m_picturesAhead;
-    // Declared after what it fills, so that it is gone (its work done) first.
-    std::unique_ptr<CBackgroundTask> m_pDecodingAhead;
-    // The pictures decoded ahead when they are for `dpi`, else none.
-    PicturesAhead TakePicturesAhead(UINT dpi);
-
 protected:
     // Opens a portal page in the player's default browser.
     virtual void OpenInBrowser(const std::wstring& url);
@@ -142,4 +128,18 @@ private:
     // Every game window opened so far; like the login window they live until
     // the process ends.
     std::vector<std::unique_ptr<IGameWindow>> m_gameWindows;
+
+    // The buttons' strips and the notice's frames for the DPI the window is
+    // made for, decoded on another thread while the window is created; the
+    // first lay-out at that DPI takes them.
+    struct PicturesAhead {
+        UINT dpi = 0;
+        std::vector<std::vector<std::unique_ptr<Gdiplus::Bitmap>>> strips;
+        std::vector<std::unique_ptr<Gdiplus::Bitmap>> frames;
+    };
+    PicturesAhead m_picturesAhead;
+    // Declared after what it fills, so that it is gone (its work done) first.
+    std::unique_ptr<CBackgroundTask> m_pDecodingAhead;
+    // The pictures decoded ahead when they are for `dpi`, else none.
+    PicturesAhead TakePicturesAhead(UINT dpi);
 };
