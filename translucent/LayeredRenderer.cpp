@@ -37,6 +37,8 @@ bool SamePlace(const RECT& a, const RECT& b)
 void CLayeredRenderer::SetBackground(Gdiplus::Image* pBackground)
 {
     m_pBackground = pBackground;
+    // The surface reads its background again under every change.
+    m_surface.ForgetBackground();
     InvalidateAll();
 }
 

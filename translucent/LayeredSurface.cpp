@@ -40,6 +40,12 @@ const LayeredWindowApi& Api()
 void CLayeredSurface::Release()
 {
     m_section.reset();
+    ForgetBackground();
+}
+
+void CLayeredSurface::ForgetBackground()
+{
+    m_pPicture = nullptr;
     m_background.clear();
     m_background.shrink_to_fit();
 }
@@ -74,6 +80,7 @@ void CLayeredSurface::KeepAsBackground()
     if (!IsValid())
         return;
     ::GdiFlush();
+    m_pPicture = nullptr;
     m_background.assign(m_section->Pixels(), m_section->Pixels() + m_section->PixelCount());
 }
 
@@ -84,39 +91,46 @@ bool CLayeredSurface::TakeBackground(Gdiplus::Bitmap& picture)
     if (!IsValid() || width == 0 || height == 0 || static_cast<int>(picture.GetWidth()) != width ||
         static_cast<int>(picture.GetHeight()) != height)
         return false;
+    if (!PutPicture(picture, RECT{0, 0, width, height}))
+        return false;
+    ForgetBackground();
+    m_pPicture = &picture;
+    return true;
+}
+
+bool CLayeredSurface::PutPicture(Gdiplus::Bitmap& picture, const RECT& rc)
+{
     // Drawn over nothing, a picture leaves its premultiplied pixels. Straight
     // ones are premultiplied here, to the imaging library's rounding; any
-    // other kind it converts itself. The kept rows run bottom-up, as the
-    // surface's do.
+    // other kind it converts itself.
     const bool straight = picture.GetPixelFormat() == PixelFormat32bppARGB;
-    Gdiplus::Rect whole(0, 0, width, height);
+    Gdiplus::Rect area(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
     Gdiplus::BitmapData data{};
-    if (picture.LockBits(&whole, Gdiplus::ImageLockModeRead,
+    if (picture.LockBits(&area, Gdiplus::ImageLockModeRead,
                          straight ? PixelFormat32bppARGB : PixelFormat32bppPARGB, &data) != Gdiplus::Ok)
         return false;
-    m_background.resize(static_cast<size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
+    ::GdiFlush();
+    for (int y = 0; y < area.Height; ++y) {
         const auto* source = reinterpret_cast<const DWORD*>(static_cast<const BYTE*>(data.Scan0) + y * data.Stride);
-        DWORD* kept = m_background.data() + static_cast<size_t>(height - 1 - y) * width;
+        DWORD* target = Row(area.Y + y) + area.X;
         if (!straight) {
-            std::memcpy(kept, source, width * sizeof(DWORD));
+            std::memcpy(target, source, area.Width * sizeof(DWORD));
             continue;
         }
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < area.Width; ++x) {
             const DWORD pixel = source[x];
             const DWORD alpha = pixel >> 24;
             if (alpha == 255 || alpha == 0) {
-                kept[x] = alpha ? pixel : 0;
+                target[x] = alpha ? pixel : 0;
                 continue;
             }
             DWORD premultiplied = alpha << 24;
             for (int shift = 0; shift <= 16; shift += 8)
                 premultiplied |= ((((pixel >> shift) & 0xFF) * alpha + 127) / 255) << shift;
-            kept[x] = premultiplied;
+            target[x] = premultiplied;
         }
     }
     picture.UnlockBits(&data);
-    RestoreBackground(RECT{0, 0, width, height});
     return true;
 }
 
@@ -126,14 +140,29 @@ void CLayeredSurface::RestoreBackground(const RECT& rc)
         return;
     const int width = Width();
     const int height = Height();
-    const int left = std::max(0, static_cast<int>(rc.left));
-    const int right = std::min(width, static_cast<int>(rc.right));
-    if (left >= right)
+    RECT area{std::max(0, static_cast<int>(rc.left)), std::max(0, static_cast<int>(rc.top)),
+              std::min(width, static_cast<int>(rc.right)), std::min(height, static_cast<int>(rc.bottom))};
+    if (area.left >= area.right || area.top >= area.bottom)
         return;
+    if (m_pPicture) {
+        if (PutPicture(*m_pPicture, area))
+            return;
+        // Read once, a picture can still fail to lock again (memory runs
+        // short): it is drawn there over nothing instead.
+        ::GdiFlush();
+        for (int y = area.top; y < area.bottom; ++y)
+            std::memset(Row(y) + area.left, 0, (area.right - area.left) * sizeof(DWORD));
+        Gdiplus::Graphics graphics(GetDC());
+        graphics.SetClip(Gdiplus::Rect(area.left, area.top, area.right - area.left, area.bottom - area.top));
+        graphics.DrawImage(m_pPicture, 0, 0, width, height);
+        graphics.Flush(Gdiplus::FlushIntentionSync);
+        return;
+    }
     ::GdiFlush();
-    for (int y = std::max(0, static_cast<int>(rc.top)); y < std::min(height, static_cast<int>(rc.bottom)); ++y) {
-        const size_t offset = static_cast<size_t>(height - 1 - y) * width + left;
-        std::memcpy(m_section->Pixels() + offset, m_background.data() + offset, (right - left) * sizeof(DWORD));
+    for (int y = area.top; y < area.bottom; ++y) {
+        const size_t offset = static_cast<size_t>(height - 1 - y) * width + area.left;
+        std::memcpy(m_section->Pixels() + offset, m_background.data() + offset,
+                    (area.right - area.left) * sizeof(DWORD));
     }
 }
 

@@ -1,8 +1,9 @@
 // The pixels of a layered window, kept for the window's lifetime: a 32-bit
 // premultiplied DIB section selected into its own memory device context, and
-// a copy of the background as it lies on a cleared surface. A render then
-// only has to put back the background under what changed, draw the controls
-// there again and push that rectangle.
+// the background as it lies on a cleared surface: read again from its
+// picture, or a copy of what was drawn. A render then only has to put back
+// the background under what changed, draw the controls there again and push
+// that rectangle.
 #pragma once
 
 #include "framework/DibSection.h"
@@ -35,12 +36,16 @@ public:
     void Clear();
     // Remembers the pixels now on the surface as the background.
     void KeepAsBackground();
-    // Puts `picture` on the surface as it lies on a cleared one and keeps
-    // it as the background, straight from its pixels. False, with the
-    // surface as it was, where the picture is not of the surface's size or
-    // its pixels cannot be read.
+    // Puts `picture` on the surface as it lies on a cleared one, straight
+    // from its pixels, and keeps it as the background: later restores read
+    // it again, so it must stay unchanged and alive until the surface is
+    // released or takes another background. False, with the surface as it
+    // was, where the picture is not of the surface's size or its pixels
+    // cannot be read.
     bool TakeBackground(Gdiplus::Bitmap& picture);
-    bool HasBackground() const { return !m_background.empty(); }
+    bool HasBackground() const { return m_pPicture != nullptr || !m_background.empty(); }
+    // Lets go of the background, which is about to change or go.
+    void ForgetBackground();
     // Puts the remembered background back inside rc (surface coordinates).
     void RestoreBackground(const RECT& rc);
 
@@ -58,6 +63,12 @@ private:
 
     // Rows run bottom-up.
     std::unique_ptr<CDibSection> m_section;
-    // Same layout as the surface: rows bottom-up.
+    // Copies rc of the picture onto the surface as it lies on a cleared one.
+    bool PutPicture(Gdiplus::Bitmap& picture, const RECT& rc);
+
+    // The background taken from a picture, not owned.
+    Gdiplus::Bitmap* m_pPicture = nullptr;
+    // The background drawn otherwise, in the same layout as the surface:
+    // rows bottom-up.
     std::vector<DWORD> m_background;
 };

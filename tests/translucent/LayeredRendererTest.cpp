@@ -157,4 +157,33 @@ TEST_F(RendererBackgroundTest, TheBackgroundLiesOnTheSurfaceAsDrawingItThereWoul
     }
 }
 
+// Under what changed, the background is read again from its picture: every
+// row and column of a picture that differs everywhere must come back where it
+// was, as composing everything anew puts it.
+TEST_F(RendererBackgroundTest, WhatChangedIsPutBackAsComposingAnewWould)
+{
+    const int width = 60;
+    const int height = 40;
+    std::vector<Gdiplus::ARGB> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(static_cast<Gdiplus::ARGB>(((x * 7 + y * 3) % 256) << 24 | (x * 4) << 16 | (y * 6) << 8 |
+                                                        ((x + y) * 2)));
+    for (Gdiplus::PixelFormat format : {PixelFormat32bppARGB, PixelFormat32bppPARGB}) {
+        SCOPED_TRACE(testing::Message() << "format " << format);
+        ImagePtr picture(ImageOfPixels(width, height, pixels, format));
+        SolidLayer layer{RECT{5, 4, 25, 20}, 0x80FF8000};
+        CLayeredRenderer renderer;
+        renderer.SetBackground(picture.get());
+        renderer.AddLayer(&layer);
+        renderer.Compose();
+        for (const RECT& to : {RECT{30, 15, 55, 38}, RECT{0, 0, 10, 10}, RECT{50, 30, 60, 40}}) {
+            layer.rect = to;
+            const RECT drawn = renderer.Compose();
+            ASSERT_FALSE(::IsRectEmpty(&drawn));
+            EXPECT_EQ(renderer.ComposeWhole(), renderer.Pixels());
+        }
+    }
+}
+
 }  // namespace
