@@ -3,6 +3,7 @@
 #include "app/BrowserEmulation.h"
 #include "app/DesktopShortcut.h"
 #include "framework/Dpi.h"
+#include "product/LoginBackgroundAhead.h"
 #include "product/SkinImages.h"
 #include "product/UiTexts.h"
 #include "login/OPLoginDlg.h"
@@ -28,9 +29,12 @@ BOOL COPClientApp::InitInstance()
     m_pGdiplus = std::make_unique<CGdiplusSession>();
 
     // The skin is drawn for the monitor the window opens on, the primary
-    // one, and again whenever the window's DPI changes.
+    // one, and again whenever the window's DPI changes. The window asks for
+    // its first skin while the system creates it: its background, the
+    // longest to decode, is started first and decoded beside that work.
     const UINT dpi = GetDpiForPrimaryMonitorOr96();
-    m_pLoginDlg = new COPLoginDlg(CreateLoginSkin(dpi), dpi);
+    m_pBackgroundAhead = std::make_unique<CLoginBackgroundAhead>(dpi);
+    m_pLoginDlg = new COPLoginDlg(nullptr, dpi);
     m_pLoginDlg->SetSkinSource([this](UINT newDpi) { return CreateLoginSkin(newDpi); });
     m_pLoginDlg->SetGameWindowFactory([] { return std::make_unique<CGameDlg>(); });
     m_pMainWnd = m_pLoginDlg;
@@ -66,13 +70,16 @@ int COPClientApp::ExitInstance()
         m_bStartUpPending = false;
         CheckDesktopShortcut();
     }
+    m_pBackgroundAhead.reset();
     m_pGdiplus.reset();
     return CWinApp::ExitInstance();
 }
 
 std::unique_ptr<Gdiplus::Bitmap> COPClientApp::CreateLoginSkin(UINT dpi)
 {
-    return CreateLoginSkinForDpi(dpi, [this](UINT artScale) { return CreateLogoImage(artScale); });
+    // What was decoded ahead serves the first skin only.
+    const std::unique_ptr<CLoginBackgroundAhead> pAhead = std::move(m_pBackgroundAhead);
+    return CreateLoginSkinForDpi(dpi, [this](UINT artScale) { return CreateLogoImage(artScale); }, pAhead.get());
 }
 
 std::unique_ptr<Gdiplus::Bitmap> COPClientApp::CreateLogoImage(UINT artScale)

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+class CLoginBackgroundAhead;
 class COPLoginDlg;
 
 class COPClientApp : public CWinApp {
@@ -28,7 +29,8 @@ public:
     BOOL OnIdle(LONG lCount) override;
 
     // The login window's skin for a window at dpi: background, health
-    // notice and logo.
+    // notice and logo. The first is asked while the system creates the
+    // login window, with the background already being decoded beside it.
     virtual std::unique_ptr<Gdiplus::Bitmap> CreateLoginSkin(UINT dpi);
     // The logo drawn at the art scale (1 or 2) the skin is composed at.
     virtual std::unique_ptr<Gdiplus::Bitmap> CreateLogoImage(UINT artScale);
@@ -51,6 +53,9 @@ protected:
     // From the start of InitInstance to ExitInstance: no image outlives it.
     std::unique_ptr<CGdiplusSession> m_pGdiplus;
     COPLoginDlg* m_pLoginDlg;
+    // The first skin's background, decoded from before the login window is
+    // made until its creation asks for the skin.
+    std::unique_ptr<CLoginBackgroundAhead> m_pBackgroundAhead;
     // What start-up still has to do once the login window is on the screen.
     bool m_bStartUpPending;
     std::wstring m_strLoginUrl;

@@ -1,14 +1,15 @@
 #include "product/SkinImages.h"
 
-#include "framework/BackgroundTask.h"
 #include "framework/Dpi.h"
 #include "framework/PictureResample.h"
+#include "product/LoginBackgroundAhead.h"
 #include "resource.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 const POINT g_ptHealthNotice = {405, 510};
 const POINT g_ptLogo = {280, 0};
@@ -286,18 +287,6 @@ BitmapPtr ComposeSkin(Gdiplus::Bitmap* logo, Gdiplus::Bitmap* background, Gdiplu
     return skin;
 }
 
-// The picture of resource `id` at `artScale`, decoded now. Some imaging
-// libraries only read the header until the first use: the first pixel's
-// read makes them decode the picture here.
-BitmapPtr DecodeNow(UINT id, UINT artScale)
-{
-    BitmapPtr picture = LoadPngResource(id, artScale);
-    Gdiplus::Color first;
-    if (WidthOf(picture.get()) > 0)
-        picture->GetPixel(0, 0, &first);
-    return picture;
-}
-
 }  // namespace
 
 BitmapPtr CreateLoginBackground(UINT artScale)
@@ -331,16 +320,18 @@ std::vector<BitmapPtr> LoadStateStrip(UINT id)
     return SplitStateStrip(strip.get());
 }
 
-BitmapPtr CreateLoginSkinForDpi(UINT dpi, const std::function<BitmapPtr(UINT artScale)>& createLogo)
+BitmapPtr CreateLoginSkinForDpi(UINT dpi, const std::function<BitmapPtr(UINT artScale)>& createLogo,
+                                CLoginBackgroundAhead* pAhead)
 {
     const UINT artScale = ArtScaleForDpi(dpi);
     // The background takes longest to decode: another thread does it while
     // this one decodes the rest.
-    BitmapPtr background;
-    CBackgroundTask decoding([&background, artScale] { background = DecodeNow(IDB_LOGIN_BACKGROUND, artScale); });
+    std::optional<CLoginBackgroundAhead> ownDecoding;
+    if (!pAhead || pAhead->ArtScale() != artScale)
+        pAhead = &ownDecoding.emplace(dpi);
     BitmapPtr logo = createLogo ? createLogo(artScale) : CreateEmptyImage();
     BitmapPtr notice = LoadPngResource(IDB_HEALTH_NOTICE, artScale);
-    decoding.Wait();
+    BitmapPtr background = pAhead->Take();
     // Where the other thread could not decode it, this one tries.
     if (WidthOf(background.get()) == 0)
         background = LoadPngResource(IDB_LOGIN_BACKGROUND, artScale);

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+class CLoginBackgroundAhead;
+
 // Where the health notice sits on the login background, and the logo on the skin.
 extern const POINT g_ptHealthNotice;
 extern const POINT g_ptLogo;
@@ -65,6 +67,8 @@ std::unique_ptr<Gdiplus::Bitmap> ComposeLoginSkin(std::unique_ptr<Gdiplus::Bitma
                                                   UINT artScale = 1);
 // The login window's skin for a window at `dpi`: composed from the art
 // drawn at the scale nearest above it (the logo as `createLogo` draws it at
-// that art scale) and fitted to `dpi` as a whole.
+// that art scale) and fitted to `dpi` as a whole. The background comes from
+// `pAhead` where it was decoded ahead at that art scale.
 std::unique_ptr<Gdiplus::Bitmap> CreateLoginSkinForDpi(
-    UINT dpi, const std::function<std::unique_ptr<Gdiplus::Bitmap>(UINT artScale)>& createLogo);
+    UINT dpi, const std::function<std::unique_ptr<Gdiplus::Bitmap>(UINT artScale)>& createLogo,
+    CLoginBackgroundAhead* pAhead = nullptr);

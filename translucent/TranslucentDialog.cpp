@@ -145,9 +145,9 @@ void CTranslucentDialog::ApplyDpi(UINT dpi, const POINT* pptCorner)
 LRESULT CTranslucentDialog::OnCreate(const CREATESTRUCTW* pCreate)
 {
     // Drawn for where the window was expected to open; where it did open
-    // decides.
+    // decides. A window given no background asks for it now.
     const UINT dpi = GetDpiForWindowOr96(m_hWnd);
-    if (dpi != m_nDpi) {
+    if (dpi != m_nDpi || !m_pBackground) {
         m_nDpi = dpi;
         if (std::unique_ptr<Gdiplus::Bitmap> pBackground = CreateBackground(dpi)) {
             m_pBackground = std::move(pBackground);

@@ -19,8 +19,8 @@
 class CTranslucentDialog : public CDialog, public IRenderListener {
 public:
     // The background, drawn for a window at backgroundDpi, and its size
-    // becomes the window's size. A window that opens at another DPI asks
-    // CreateBackground for its own.
+    // becomes the window's size. A window that opens at another DPI, or
+    // without a background, asks CreateBackground for its own.
     CTranslucentDialog(UINT nIDTemplate, std::unique_ptr<Gdiplus::Bitmap> pBackground,
                        UINT backgroundDpi = 96);
     ~CTranslucentDialog() override;

@@ -31,7 +31,7 @@ public:
 
     std::vector<std::string> steps;
     bool containerEnabledAtSettings = false;
-    bool mainWindowBeforeSkin = true;
+    bool windowAtSkin = false;
     bool missingLogo = false;
     std::wstring shortcutPath;
     AtShow atShow;
@@ -53,7 +53,7 @@ public:
     std::unique_ptr<Gdiplus::Bitmap> CreateLoginSkin(UINT dpi) override
     {
         steps.push_back("skin");
-        mainWindowBeforeSkin = m_pMainWnd != nullptr;
+        windowAtSkin = m_pLoginDlg && m_pLoginDlg->m_hWnd && !m_pLoginDlg->IsWindowVisible();
         return COPClientApp::CreateLoginSkin(dpi);
     }
     std::unique_ptr<Gdiplus::Bitmap> CreateLogoImage(UINT artScale) override
@@ -183,7 +183,8 @@ TEST_F(StartupTest, StartsTheLoginWindowOpensTheLoginPageAndWritesTheShortcut)
 
     EXPECT_EQ((std::vector<std::string>{"settings", "skin", "logo", "show"}), app.steps);
     EXPECT_TRUE(app.containerEnabledAtSettings);
-    EXPECT_FALSE(app.mainWindowBeforeSkin);
+    // The skin is asked for while the system creates the window, not before.
+    EXPECT_TRUE(app.windowAtSkin);
     // The window and its caption exist before it is shown; the page and the
     // shortcut only once the loop first runs dry, after the window is up.
     EXPECT_TRUE(app.atShow.windowExists);
@@ -300,7 +301,8 @@ TEST_F(StartupTest, WithoutItsLoginWindowStartUpGivesUp)
 
     EXPECT_FALSE(started);
     EXPECT_EQ(nullptr, app.m_pMainWnd);
-    EXPECT_EQ((std::vector<std::string>{"settings", "skin", "logo"}), app.steps);
+    // No window, no skin.
+    EXPECT_EQ((std::vector<std::string>{"settings"}), app.steps);
     EXPECT_TRUE(CtrlOneIsFree());
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(app.shortcutPath.c_str()));
     EXPECT_EQ(0, app.ExitInstance());
