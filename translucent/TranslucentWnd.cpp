@@ -22,7 +22,7 @@ CTranslucentWnd::CTranslucentWnd(Gdiplus::StringAlignment textAlignment, Gdiplus
       m_bDisabled(false),
       m_bVisible(true),
       m_textFormat(0, LANG_NEUTRAL),
-      m_pFont(CreateControlFont(kDefaultDpi)),
+      m_bFontMade(false),
       m_textBrush(Gdiplus::Color(textColour))
 {
     m_textFormat.SetAlignment(textAlignment);
@@ -58,7 +58,11 @@ void CTranslucentWnd::UpdateState()
         m_pListener->OnRenderRequest(this);
 }
 
-void CTranslucentWnd::SetFontForDpi(UINT dpi) { m_pFont = CreateControlFont(dpi); }
+void CTranslucentWnd::SetFontForDpi(UINT dpi)
+{
+    m_pFont = CreateControlFont(dpi);
+    m_bFontMade = true;
+}
 
 RECT CTranslucentWnd::LayerRect() const
 {
@@ -79,10 +83,16 @@ void CTranslucentWnd::DrawImageAndText(Gdiplus::Graphics& graphics, Gdiplus::Ima
                                 static_cast<Gdiplus::REAL>(rc.right - rc.left),
                                 static_cast<Gdiplus::REAL>(rc.bottom - rc.top));
     graphics.DrawImage(image, layout);
-    if (!m_pFont)
-        return;
     const std::wstring text = GetWindowText();
-    if (!text.empty())
+    if (text.empty())
+        return;
+    // Made once, when first needed: a window laid out for its DPI has its
+    // font from then on.
+    if (!m_bFontMade) {
+        m_pFont = CreateControlFont(kDefaultDpi);
+        m_bFontMade = true;
+    }
+    if (m_pFont)
         graphics.DrawString(text.c_str(), static_cast<INT>(text.size()), m_pFont.get(), layout, &m_textFormat,
                             &m_textBrush);
 }

@@ -52,7 +52,9 @@ public:
 
     // How the window text is drawn over the image.
     Gdiplus::StringFormat m_textFormat;
-    std::unique_ptr<Gdiplus::Font> m_pFont;
+    // Made by SetFontForDpi, or at 96 DPI by the first draw that writes text.
+    mutable std::unique_ptr<Gdiplus::Font> m_pFont;
+    mutable bool m_bFontMade;
     Gdiplus::SolidBrush m_textBrush;
 
 protected:
