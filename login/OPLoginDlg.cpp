@@ -183,15 +183,11 @@ void COPLoginDlg::LayOutControls(UINT dpi)
                          ScaleForDpi(kLoginPageArea.right - kLoginPageArea.left, dpi),
                          ScaleForDpi(kLoginPageArea.bottom - kLoginPageArea.top, dpi), TRUE);
     }
-    if (m_nid.hWnd)
-        UseIconsFor(dpi);
 }
 
 BOOL COPLoginDlg::OnInitDialog()
 {
-    CTranslucentDialog::OnInitDialog();
     UseIconsFor(Dpi());
-
     ::RegisterHotKey(m_hWnd, m_nHotKeyId, MOD_CONTROL, 0x31);
     m_nid = NOTIFYICONDATAW{};
     m_nid.cbSize = sizeof(NOTIFYICONDATAW);
@@ -201,7 +197,13 @@ BOOL COPLoginDlg::OnInitDialog()
     m_nid.uCallbackMessage = WM_TRAY_NOTIFY;
     m_nid.hIcon = reinterpret_cast<HICON>(SendMessage(WM_GETICON, ICON_SMALL, 0));
     ::lstrcpynW(m_nid.szTip, g_strTrayTip.c_str(), ARRAYSIZE(m_nid.szTip));
-    AddTrayIcon();
+    {
+        // The shell takes the icon in a process of its own: this thread lays
+        // out and draws the first frame meanwhile. The icon is there before
+        // the window shows.
+        CBackgroundTask adding([this] { AddTrayIcon(); });
+        CTranslucentDialog::OnInitDialog();
+    }
     return TRUE;
 }
 
@@ -250,12 +252,15 @@ void COPLoginDlg::OnCancel() {}
 LRESULT COPLoginDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_DPICHANGED || message == WM_DISPLAYCHANGE) {
-        // The skin and the controls follow below; the page follows here.
+        // The skin and the controls follow below; the icons and the page
+        // follow here.
         const UINT before = Dpi();
         const LRESULT result = CTranslucentDialog::WindowProc(message, wParam, lParam);
-        COPStdDlg* pLoginPage = GetLoginPageDlg();
-        if (pLoginPage && Dpi() != before)
-            pLoginPage->m_browser.ZoomPagesForDpi(Dpi());
+        if (Dpi() != before) {
+            UseIconsFor(Dpi());
+            if (COPStdDlg* pLoginPage = GetLoginPageDlg())
+                pLoginPage->m_browser.ZoomPagesForDpi(Dpi());
+        }
         return result;
     }
     // The client's own messages, the hot key and the icon request are this
