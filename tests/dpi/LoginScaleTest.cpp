@@ -6,7 +6,6 @@
 #include "framework/Dpi.h"
 #include "login/LoginWindowTesting.h"
 #include "support/ImageTesting.h"
-#include "support/PointerGesture.h"
 #include "support/RecordingBrowser.h"
 
 #include <gtest/gtest.h>
@@ -289,14 +288,7 @@ TEST_F(LoginWindowTest, EachPortalButtonTakesAClickAtItsScaledPlaceAndNotBesideI
                 << pt.x << ", " << pt.y;
 
         // And a real click at its middle opens its page.
-        dlg->opened.clear();
-        POINT ptButton{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-        dlg->ClientToScreen(&ptButton);
-        PointerGesture click;
-        click.MoveTo({ptButton.x - 40, ptButton.y + 40}).Pause(100).MoveTo(ptButton).Pause(100).Press().Release();
-        ASSERT_TRUE(click.Start());
-        EXPECT_TRUE(PumpUntil([&] { return click.Finished() && !dlg->opened.empty(); }, 5000));
-        ASSERT_TRUE(click.Played());
+        ASSERT_TRUE(ClickForAnAddress(POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}));
         EXPECT_EQ(std::vector<std::wstring>{button.url}, dlg->opened);
     }
 }

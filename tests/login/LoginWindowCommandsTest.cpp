@@ -2,7 +2,6 @@
 // the keys and close requests that must not close it, and the reveal of the
 // login page after it has loaded.
 #include "LoginWindowTesting.h"
-#include "support/PointerGesture.h"
 
 #include <vector>
 
@@ -54,15 +53,7 @@ TEST_F(LoginWindowTest, PortalButtonsHandTheirAddressesToTheShell)
             ASSERT_TRUE(::EqualRect(&rcCompanion, &rcLogin));
             PumpFor(100);
         }
-        dlg->opened.clear();
-        POINT ptButton{830 + 58, 180 + 20};
-        dlg->ClientToScreen(&ptButton);
-        // From a little way off, so the pointer really enters the button.
-        PointerGesture click;
-        click.MoveTo({ptButton.x - 40, ptButton.y + 40}).Pause(100).MoveTo(ptButton).Pause(100).Press().Release();
-        ASSERT_TRUE(click.Start());
-        EXPECT_TRUE(PumpUntil([&] { return click.Finished() && !dlg->opened.empty(); }, 5000));
-        ASSERT_TRUE(click.Played());
+        ASSERT_TRUE(ClickForAnAddress(POINT{830 + 58, 180 + 20}));
         EXPECT_EQ((std::vector<std::wstring>{L"http://site.test/"}), dlg->opened);
         EXPECT_TRUE(dlg->IsWindowVisible());
     }

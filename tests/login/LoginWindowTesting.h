@@ -13,6 +13,7 @@
 #include "login/OPStdDlg.h"
 #include "resource.h"
 #include "support/MessagePump.h"
+#include "support/PointerGesture.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,22 @@ protected:
         ASSERT_TRUE(dlg->Create(IDD_LOGIN_DIALOG, nullptr));
         ASSERT_NE(nullptr, dlg->Companion());
         ASSERT_TRUE(dlg->GetLoginPageDlg()->CreateLoginPage());
+    }
+
+    // A real click at the window's client point pt, the pointer coming from
+    // a little way off so that it really enters what lies there; waits for
+    // the window to open an address (dlg->opened, emptied first). False when
+    // the click could not be played.
+    bool ClickForAnAddress(POINT pt)
+    {
+        dlg->opened.clear();
+        dlg->ClientToScreen(&pt);
+        PointerGesture click;
+        click.MoveTo({pt.x - 40, pt.y + 40}).Pause(100).MoveTo(pt).Pause(100).Press().Release();
+        if (!click.Start())
+            return false;
+        PumpUntil([&] { return click.Finished() && !dlg->opened.empty(); }, 5000);
+        return click.Played();
     }
 
     void TearDown() override
