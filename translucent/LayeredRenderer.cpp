@@ -105,7 +105,7 @@ RECT CLayeredRenderer::TakeInWholeLayers(RECT rc) const
     return rc;
 }
 
-void CLayeredRenderer::ComposeOnto(CLayeredSurface& surface, const RECT& rc, bool whole)
+bool CLayeredRenderer::ComposeOnto(CLayeredSurface& surface, const RECT& rc, bool whole)
 {
     Gdiplus::Graphics graphics(surface.GetDC());
     graphics.SetSmoothingMode(Gdiplus::SmoothingModeNone);
@@ -121,8 +121,8 @@ void CLayeredRenderer::ComposeOnto(CLayeredSurface& surface, const RECT& rc, boo
             graphics.Flush(Gdiplus::FlushIntentionSync);
             surface.KeepAsBackground();
         }
-    } else {
-        surface.RestoreBackground(rc);
+    } else if (!surface.RestoreBackground(rc)) {
+        return false;
     }
     for (IRenderLayer* pLayer : m_layers) {
         if (Touches(rc, pLayer->LayerRect()))
@@ -130,6 +130,7 @@ void CLayeredRenderer::ComposeOnto(CLayeredSurface& surface, const RECT& rc, boo
     }
     // Everything must be on the surface before anyone reads or pushes it.
     graphics.Flush(Gdiplus::FlushIntentionSync);
+    return true;
 }
 
 RECT CLayeredRenderer::Compose()
@@ -149,7 +150,12 @@ RECT CLayeredRenderer::Compose()
         rc = TakeInWholeLayers(rc);
         ::IntersectRect(&rc, &rc, &bounds);
     }
-    ComposeOnto(m_surface, rc, whole);
+    if (!ComposeOnto(m_surface, rc, whole)) {
+        // The background could not be read again under rc (memory ran
+        // short): everything is drawn anew, the way a first render draws it.
+        rc = bounds;
+        ComposeOnto(m_surface, rc, true);
+    }
 
     // Every layer that moved was taken in above, at both places.
     for (const IRenderLayer* pLayer : m_layers) {

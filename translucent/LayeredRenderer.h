@@ -69,8 +69,9 @@ private:
     // Grows rc until every drawn layer it touches lies wholly inside.
     RECT TakeInWholeLayers(RECT rc) const;
     // Composes rc of surface: the background, drawn whole or put back, and
-    // every layer that touches rc.
-    void ComposeOnto(CLayeredSurface& surface, const RECT& rc, bool whole);
+    // every layer that touches rc. False, with nothing drawn, where the
+    // background could not be put back.
+    bool ComposeOnto(CLayeredSurface& surface, const RECT& rc, bool whole);
 
     Gdiplus::Image* m_pBackground = nullptr;
     std::vector<IRenderLayer*> m_layers;

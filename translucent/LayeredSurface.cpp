@@ -134,36 +134,25 @@ bool CLayeredSurface::PutPicture(Gdiplus::Bitmap& picture, const RECT& rc)
     return true;
 }
 
-void CLayeredSurface::RestoreBackground(const RECT& rc)
+bool CLayeredSurface::RestoreBackground(const RECT& rc)
 {
     if (!IsValid() || !HasBackground())
-        return;
+        return true;
     const int width = Width();
     const int height = Height();
     RECT area{std::max(0, static_cast<int>(rc.left)), std::max(0, static_cast<int>(rc.top)),
               std::min(width, static_cast<int>(rc.right)), std::min(height, static_cast<int>(rc.bottom))};
     if (area.left >= area.right || area.top >= area.bottom)
-        return;
-    if (m_pPicture) {
-        if (PutPicture(*m_pPicture, area))
-            return;
-        // Read once, a picture can still fail to lock again (memory runs
-        // short): it is drawn there over nothing instead.
-        ::GdiFlush();
-        for (int y = area.top; y < area.bottom; ++y)
-            std::memset(Row(y) + area.left, 0, (area.right - area.left) * sizeof(DWORD));
-        Gdiplus::Graphics graphics(GetDC());
-        graphics.SetClip(Gdiplus::Rect(area.left, area.top, area.right - area.left, area.bottom - area.top));
-        graphics.DrawImage(m_pPicture, 0, 0, width, height);
-        graphics.Flush(Gdiplus::FlushIntentionSync);
-        return;
-    }
+        return true;
+    if (m_pPicture)
+        return PutPicture(*m_pPicture, area);
     ::GdiFlush();
     for (int y = area.top; y < area.bottom; ++y) {
         const size_t offset = static_cast<size_t>(height - 1 - y) * width + area.left;
         std::memcpy(m_section->Pixels() + offset, m_background.data() + offset,
                     (area.right - area.left) * sizeof(DWORD));
     }
+    return true;
 }
 
 void CLayeredSurface::CopyPixels(std::vector<DWORD>& pixels) const

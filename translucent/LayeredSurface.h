@@ -47,7 +47,9 @@ public:
     // Lets go of the background, which is about to change or go.
     void ForgetBackground();
     // Puts the remembered background back inside rc (surface coordinates).
-    void RestoreBackground(const RECT& rc);
+    // False, with nothing put back, where its picture cannot be read again
+    // (memory runs short): the caller then draws everything anew.
+    bool RestoreBackground(const RECT& rc);
 
     // The premultiplied 0xAARRGGBB values, top row first.
     void CopyPixels(std::vector<DWORD>& pixels) const;
