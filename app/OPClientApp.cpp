@@ -3,7 +3,7 @@
 #include "app/BrowserEmulation.h"
 #include "app/DesktopShortcut.h"
 #include "framework/Dpi.h"
-#include "product/LoginBackgroundAhead.h"
+#include "product/LoginSkinAhead.h"
 #include "product/SkinImages.h"
 #include "product/UiTexts.h"
 #include "login/OPLoginDlg.h"
@@ -29,11 +29,12 @@ BOOL COPClientApp::InitInstance()
     m_pGdiplus = std::make_unique<CGdiplusSession>();
 
     // The skin is drawn for the monitor the window opens on, the primary
-    // one, and again whenever the window's DPI changes. The window asks for
-    // its first skin while the system creates it: its background, the
-    // longest to decode, is started first and decoded beside that work.
+    // one, and again whenever the window's DPI changes. The window is made
+    // to the skin's size and asks for its first skin just before it draws
+    // its first frame; all of the skin but the logo is made meanwhile, on
+    // another thread, started first.
     const UINT dpi = GetDpiForPrimaryMonitorOr96();
-    m_pBackgroundAhead = std::make_unique<CLoginBackgroundAhead>(dpi);
+    m_pSkinAhead = std::make_unique<CLoginSkinAhead>(dpi);
     m_pLoginDlg = new COPLoginDlg(nullptr, dpi);
     m_pLoginDlg->SetSkinSource([this](UINT newDpi) { return CreateLoginSkin(newDpi); });
     m_pLoginDlg->SetGameWindowFactory([] { return std::make_unique<CGameDlg>(); });
@@ -70,15 +71,15 @@ int COPClientApp::ExitInstance()
         m_bStartUpPending = false;
         CheckDesktopShortcut();
     }
-    m_pBackgroundAhead.reset();
+    m_pSkinAhead.reset();
     m_pGdiplus.reset();
     return CWinApp::ExitInstance();
 }
 
 std::unique_ptr<Gdiplus::Bitmap> COPClientApp::CreateLoginSkin(UINT dpi)
 {
-    // What was decoded ahead serves the first skin only.
-    const std::unique_ptr<CLoginBackgroundAhead> pAhead = std::move(m_pBackgroundAhead);
+    // What was made ahead serves the first skin only.
+    const std::unique_ptr<CLoginSkinAhead> pAhead = std::move(m_pSkinAhead);
     return CreateLoginSkinForDpi(dpi, [this](UINT artScale) { return CreateLogoImage(artScale); }, pAhead.get());
 }
 

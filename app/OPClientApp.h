@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-class CLoginBackgroundAhead;
+class CLoginSkinAhead;
 class COPLoginDlg;
 
 class COPClientApp : public CWinApp {
@@ -29,8 +29,9 @@ public:
     BOOL OnIdle(LONG lCount) override;
 
     // The login window's skin for a window at dpi: background, health
-    // notice and logo. The first is asked while the system creates the
-    // login window, with the background already being decoded beside it.
+    // notice and logo. The first is asked just before the login window draws
+    // its first frame, with all of it but the logo made ahead beside the
+    // window's creation.
     virtual std::unique_ptr<Gdiplus::Bitmap> CreateLoginSkin(UINT dpi);
     // The logo drawn at the art scale (1 or 2) the skin is composed at.
     virtual std::unique_ptr<Gdiplus::Bitmap> CreateLogoImage(UINT artScale);
@@ -53,9 +54,9 @@ protected:
     // From the start of InitInstance to ExitInstance: no image outlives it.
     std::unique_ptr<CGdiplusSession> m_pGdiplus;
     COPLoginDlg* m_pLoginDlg;
-    // The first skin's background, decoded from before the login window is
-    // made until its creation asks for the skin.
-    std::unique_ptr<CLoginBackgroundAhead> m_pBackgroundAhead;
+    // The first skin but its logo, made from before the login window is
+    // created until the window asks for its skin.
+    std::unique_ptr<CLoginSkinAhead> m_pSkinAhead;
     // What start-up still has to do once the login window is on the screen.
     bool m_bStartUpPending;
     std::wstring m_strLoginUrl;

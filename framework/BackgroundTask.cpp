@@ -5,9 +5,11 @@
 #include <utility>
 
 CBackgroundTask::CBackgroundTask(std::function<void()> work)
-    : m_work(std::move(work)), m_thread(nullptr), m_done(false)
+    : m_work(std::move(work)), m_finished(nullptr), m_thread(nullptr), m_done(false)
 {
-    m_thread = ::CreateThread(nullptr, 0, &CBackgroundTask::Run, this, 0, nullptr);
+    m_finished = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (m_finished)
+        m_thread = ::CreateThread(nullptr, 0, &CBackgroundTask::Run, this, 0, nullptr);
 }
 
 CBackgroundTask::~CBackgroundTask() { Wait(); }
@@ -17,11 +19,17 @@ void CBackgroundTask::Wait()
     if (m_done)
         return;
     if (m_thread) {
-        ::WaitForSingleObject(m_thread, INFINITE);
+        // The thread's own end (its libraries told, its apartment left) is
+        // no business of the waiter's.
+        ::WaitForSingleObject(m_finished, INFINITE);
         ::CloseHandle(m_thread);
         m_thread = nullptr;
     } else if (m_work) {
         m_work();
+    }
+    if (m_finished) {
+        ::CloseHandle(m_finished);
+        m_finished = nullptr;
     }
     m_done = true;
 }
@@ -33,6 +41,8 @@ DWORD WINAPI CBackgroundTask::Run(void* parameter)
     const HRESULT com = ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     if (self->m_work)
         self->m_work();
+    // From here on the task may be gone: nothing of it is touched again.
+    ::SetEvent(self->m_finished);
     if (SUCCEEDED(com))
         ::CoUninitialize();
     return 0;

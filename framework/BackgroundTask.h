@@ -1,7 +1,8 @@
 // One piece of work run on a thread of its own from construction on, for
 // start-up work that can go on beside the window's. Wait (or destruction)
-// returns once it is done. Where no thread can be started, the work runs
-// on the waiting thread, at Wait.
+// returns once the work is done, without waiting for the thread to wind
+// down after it. Where no thread can be started, the work runs on the
+// waiting thread, at Wait.
 #pragma once
 
 #include <windows.h>
@@ -22,6 +23,8 @@ private:
     static DWORD WINAPI Run(void* parameter);
 
     std::function<void()> m_work;
+    // Set by the thread once the work is done; the last it touches of this.
+    HANDLE m_finished;
     HANDLE m_thread;
     bool m_done;
 };

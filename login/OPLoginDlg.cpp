@@ -76,6 +76,8 @@ COPLoginDlg::COPLoginDlg(std::unique_ptr<Gdiplus::Bitmap> pSkin, UINT skinDpi)
             m_picturesAhead.strips.push_back(LoadStateStripForDpi(button.picture, dpi));
         for (UINT picture : kAnimationFrames)
             m_picturesAhead.frames.push_back(LoadPictureForDpi(picture, dpi));
+        // Before the controls need their fonts.
+        CTranslucentWnd::LookUpFontAhead();
     });
 }
 
@@ -127,6 +129,8 @@ std::unique_ptr<Gdiplus::Bitmap> COPLoginDlg::CreateBackground(UINT dpi)
 {
     return m_skinSource ? m_skinSource(dpi) : nullptr;
 }
+
+SIZE COPLoginDlg::BackgroundSizeAhead(UINT dpi) { return m_skinSource ? LoginSkinSizeForDpi(dpi) : SIZE{}; }
 
 void COPLoginDlg::OnInitControls()
 {

@@ -47,6 +47,8 @@ public:
     void OnInitControls() override;
     void LayOutControls(UINT dpi) override;
     std::unique_ptr<Gdiplus::Bitmap> CreateBackground(UINT dpi) override;
+    // The login skin's size, where a skin source is set.
+    SIZE BackgroundSizeAhead(UINT dpi) override;
 
     void SetOfficialSiteUrl(const std::wstring& url) { m_strOfficialSiteUrl = url; }
     void SetForumUrl(const std::wstring& url) { m_strForumUrl = url; }

@@ -1,9 +1,12 @@
 #include "product/SkinImages.h"
 
 #include "framework/Dpi.h"
+#include "framework/Handles.h"
 #include "framework/PictureResample.h"
-#include "product/LoginBackgroundAhead.h"
+#include "product/LoginSkinAhead.h"
 #include "resource.h"
+
+#include <wincodec.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -139,17 +142,108 @@ bool BlendOntoCanvas(Gdiplus::Bitmap& canvas, int x, int y, Gdiplus::Bitmap& pic
     return true;
 }
 
-}  // namespace
-
-BitmapPtr LoadPngResource(UINT id)
+// The bytes of PNG resource `id`, which live as long as the program; null
+// where there is no such resource.
+const BYTE* PngResourceBytes(UINT id, DWORD* pSize)
 {
+    *pSize = 0;
     HMODULE module = ::GetModuleHandleW(nullptr);
     HRSRC resource = ::FindResourceW(module, MAKEINTRESOURCEW(id), L"PNG");
     if (!resource)
-        return CreateEmptyImage();
-    const DWORD size = ::SizeofResource(module, resource);
+        return nullptr;
     HGLOBAL loaded = ::LoadResource(module, resource);
     const void* bytes = loaded ? ::LockResource(loaded) : nullptr;
+    if (!bytes)
+        return nullptr;
+    *pSize = ::SizeofResource(module, resource);
+    return static_cast<const BYTE*>(bytes);
+}
+
+// A picture's size as its PNG header gives it, without decoding it; 0 x 0
+// where the resource is missing or is no PNG.
+SIZE PngResourceSize(UINT id)
+{
+    DWORD size = 0;
+    const BYTE* bytes = PngResourceBytes(id, &size);
+    static const BYTE kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    // Signature, then the header chunk's length and type, width and height.
+    if (!bytes || size < 24 || std::memcmp(bytes, kSignature, sizeof(kSignature)) != 0 ||
+        std::memcmp(bytes + 12, "IHDR", 4) != 0)
+        return SIZE{};
+    auto bigEndian = [bytes](size_t at) {
+        return (static_cast<DWORD>(bytes[at]) << 24) | (static_cast<DWORD>(bytes[at + 1]) << 16) |
+               (static_cast<DWORD>(bytes[at + 2]) << 8) | bytes[at + 3];
+    };
+    const DWORD width = bigEndian(16);
+    const DWORD height = bigEndian(20);
+    if (width == 0 || height == 0 || width > 0x7FFF || height > 0x7FFF)
+        return SIZE{};
+    return SIZE{static_cast<LONG>(width), static_cast<LONG>(height)};
+}
+
+}  // namespace
+
+BitmapPtr DecodePngResourceOntoCanvas(UINT id, UINT top)
+{
+    DWORD size = 0;
+    const BYTE* bytes = PngResourceBytes(id, &size);
+    if (!bytes || size == 0)
+        return nullptr;
+    ComPtr<IWICImagingFactory> factory;
+    ComPtr<IWICStream> stream;
+    ComPtr<IWICBitmapDecoder> decoder;
+    ComPtr<IWICBitmapFrameDecode> frame;
+    ComPtr<IWICFormatConverter> converter;
+    UINT width = 0;
+    UINT height = 0;
+    if (FAILED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                                  reinterpret_cast<void**>(factory.put()))) ||
+        FAILED(factory->CreateStream(stream.put())) ||
+        FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(bytes), size)) ||
+        FAILED(factory->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand,
+                                                decoder.put())) ||
+        FAILED(decoder->GetFrame(0, frame.put())) || FAILED(frame->GetSize(&width, &height)) ||
+        FAILED(factory->CreateFormatConverter(converter.put())) ||
+        FAILED(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr,
+                                     0.0, WICBitmapPaletteTypeCustom)))
+        return nullptr;
+    if (width == 0 || height == 0 || width > 0x7FFF || height + top > 0x7FFF)
+        return nullptr;
+
+    BitmapPtr canvas = CreateCanvas(width, height + top);
+    if (canvas->GetLastStatus() != Gdiplus::Ok)
+        return nullptr;
+    Gdiplus::Rect area(0, static_cast<INT>(top), static_cast<INT>(width), static_cast<INT>(height));
+    Gdiplus::BitmapData data{};
+    if (canvas->LockBits(&area, Gdiplus::ImageLockModeWrite, PixelFormat32bppARGB, &data) != Gdiplus::Ok)
+        return nullptr;
+    // A band at a time, each put right while it is still in the cache: the
+    // imaging library leaves a pixel with no alpha at all as it found the
+    // canvas, transparent black, whatever colour the picture gives it.
+    constexpr UINT kBand = 16;
+    bool decoded = data.Stride > 0;
+    for (UINT row = 0; decoded && row < height; row += kBand) {
+        const UINT rows = std::min(kBand, height - row);
+        const WICRect band{0, static_cast<INT>(row), static_cast<INT>(width), static_cast<INT>(rows)};
+        BYTE* first = static_cast<BYTE*>(data.Scan0) + static_cast<size_t>(row) * data.Stride;
+        decoded = SUCCEEDED(converter->CopyPixels(&band, static_cast<UINT>(data.Stride),
+                                                  static_cast<UINT>(data.Stride) * rows, first));
+        for (UINT y = 0; decoded && y < rows; ++y) {
+            auto* line = reinterpret_cast<std::uint32_t*>(first + static_cast<size_t>(y) * data.Stride);
+            for (UINT x = 0; x < width; ++x) {
+                if ((line[x] >> 24) == 0)
+                    line[x] = 0;
+            }
+        }
+    }
+    canvas->UnlockBits(&data);
+    return decoded ? std::move(canvas) : nullptr;
+}
+
+BitmapPtr LoadPngResource(UINT id)
+{
+    DWORD size = 0;
+    const BYTE* bytes = PngResourceBytes(id, &size);
     if (!bytes || size == 0)
         return CreateEmptyImage();
 
@@ -321,20 +415,51 @@ std::vector<BitmapPtr> LoadStateStrip(UINT id)
 }
 
 BitmapPtr CreateLoginSkinForDpi(UINT dpi, const std::function<BitmapPtr(UINT artScale)>& createLogo,
-                                CLoginBackgroundAhead* pAhead)
+                                CLoginSkinAhead* pAhead)
 {
     const UINT artScale = ArtScaleForDpi(dpi);
     // The background takes longest to decode: another thread does it while
     // this one decodes the rest.
-    std::optional<CLoginBackgroundAhead> ownDecoding;
+    std::optional<CLoginSkinAhead> ownDecoding;
     if (!pAhead || pAhead->ArtScale() != artScale)
         pAhead = &ownDecoding.emplace(dpi);
     BitmapPtr logo = createLogo ? createLogo(artScale) : CreateEmptyImage();
-    BitmapPtr notice = LoadPngResource(IDB_HEALTH_NOTICE, artScale);
-    BitmapPtr background = pAhead->Take();
-    // Where the other thread could not decode it, this one tries.
-    if (WidthOf(background.get()) == 0)
-        background = LoadPngResource(IDB_LOGIN_BACKGROUND, artScale);
-    BitmapPtr skin = ComposeSkin(logo.get(), background.get(), notice.get(), artScale);
+    BitmapPtr skin = pAhead->Take();
+    // Where the other thread could not make it, this one tries.
+    if (WidthOf(skin.get()) == 0)
+        skin = CreateLoginSkinWithoutLogo(artScale);
+    const int scale = static_cast<int>(artScale);
+    DrawImageAt(skin.get(), logo.get(), g_ptLogo.x * scale, g_ptLogo.y * scale);
     return FitPictureToDpi(std::move(skin), artScale, dpi);
+}
+
+BitmapPtr CreateLoginSkinWithoutLogo(UINT artScale)
+{
+    const UINT margin = kLoginSkinTopMargin * artScale;
+    const UINT id = artScale >= 2 ? IDB_LOGIN_BACKGROUND + IDB_2X_OFFSET : IDB_LOGIN_BACKGROUND;
+    BitmapPtr skin = DecodePngResourceOntoCanvas(id, margin);
+    if (!skin) {
+        BitmapPtr background = LoadPngResource(id);
+        skin = CreateCanvas(WidthOf(background.get()), HeightOf(background.get()) + margin);
+        DrawImageAt(skin.get(), background.get(), 0, static_cast<int>(margin));
+    }
+    const int scale = static_cast<int>(artScale);
+    BitmapPtr notice = LoadPngResource(IDB_HEALTH_NOTICE, artScale);
+    DrawImageAt(skin.get(), notice.get(), g_ptHealthNotice.x * scale,
+                g_ptHealthNotice.y * scale + static_cast<int>(margin));
+    return skin;
+}
+
+SIZE LoginSkinSizeForDpi(UINT dpi)
+{
+    const UINT artScale = ArtScaleForDpi(dpi);
+    const SIZE background = PngResourceSize(artScale >= 2 ? IDB_LOGIN_BACKGROUND + IDB_2X_OFFSET
+                                                          : IDB_LOGIN_BACKGROUND);
+    if (background.cx == 0)
+        return SIZE{};
+    const int drawnFor = static_cast<int>(kDefaultDpi * artScale);
+    const int height = background.cy + kLoginSkinTopMargin * static_cast<int>(artScale);
+    // As FitPictureToDpi sizes the skin.
+    return SIZE{::MulDiv(background.cx, static_cast<int>(dpi), drawnFor),
+                ::MulDiv(height, static_cast<int>(dpi), drawnFor)};
 }

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-class CLoginBackgroundAhead;
+class CLoginSkinAhead;
 
 // Where the health notice sits on the login background, and the logo on the skin.
 extern const POINT g_ptHealthNotice;
@@ -22,6 +22,13 @@ constexpr int kLoginSkinTopMargin = 60;
 // Decodes PNG resource `id`; an unknown id or undecodable data gives an
 // image whose width and height read as 0.
 std::unique_ptr<Gdiplus::Bitmap> LoadPngResource(UINT id);
+
+// Decodes PNG resource `id` with the platform's decoder straight onto a new
+// transparent canvas `top` rows taller than the picture, below those rows:
+// the pixels drawing the decoded picture there gives, without a decoded
+// copy between. Null where the decoder cannot be had or fails; the caller
+// then goes through the imaging library.
+std::unique_ptr<Gdiplus::Bitmap> DecodePngResourceOntoCanvas(UINT id, UINT top);
 
 // Every picture is drawn twice: at 1x for 96 DPI and at 2x for 192 DPI.
 // A window at another DPI takes the set nearest above it and fits it, so no
@@ -67,8 +74,14 @@ std::unique_ptr<Gdiplus::Bitmap> ComposeLoginSkin(std::unique_ptr<Gdiplus::Bitma
                                                   UINT artScale = 1);
 // The login window's skin for a window at `dpi`: composed from the art
 // drawn at the scale nearest above it (the logo as `createLogo` draws it at
-// that art scale) and fitted to `dpi` as a whole. The background comes from
-// `pAhead` where it was decoded ahead at that art scale.
+// that art scale) and fitted to `dpi` as a whole. All of it but the logo
+// comes from `pAhead` where that was made ahead at the same art scale.
 std::unique_ptr<Gdiplus::Bitmap> CreateLoginSkinForDpi(
     UINT dpi, const std::function<std::unique_ptr<Gdiplus::Bitmap>(UINT artScale)>& createLogo,
-    CLoginBackgroundAhead* pAhead = nullptr);
+    CLoginSkinAhead* pAhead = nullptr);
+// The skin at `artScale` before its logo: the login background moved down by
+// the top margin, with the health notice on it.
+std::unique_ptr<Gdiplus::Bitmap> CreateLoginSkinWithoutLogo(UINT artScale);
+// The size CreateLoginSkinForDpi gives at `dpi`, read from the pictures'
+// headers without decoding them; 0 x 0 where the background is missing.
+SIZE LoginSkinSizeForDpi(UINT dpi);

@@ -27,6 +27,9 @@ public:
     void SetBackground(Gdiplus::Image* pBackground);
     int Width() const;
     int Height() const;
+    // Starts making the surface for a background of that size on another
+    // thread, for the first render to take up.
+    void MakeSurfaceAhead(int width, int height) { m_surface.MakeAhead(width, height); }
     // Drawn after the layers added before it; not owned.
     void AddLayer(IRenderLayer* pLayer);
 

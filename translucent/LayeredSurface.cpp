@@ -39,6 +39,8 @@ const LayeredWindowApi& Api()
 
 void CLayeredSurface::Release()
 {
+    m_makingAhead.reset();
+    m_sectionAhead.reset();
     m_section.reset();
     ForgetBackground();
 }
@@ -50,12 +52,26 @@ void CLayeredSurface::ForgetBackground()
     m_background.shrink_to_fit();
 }
 
+void CLayeredSurface::MakeAhead(int width, int height)
+{
+    m_makingAhead.reset();
+    m_sectionAhead.reset();
+    if (width <= 0 || height <= 0 || (IsValid() && width == Width() && height == Height()))
+        return;
+    m_makingAhead = std::make_unique<CBackgroundTask>(
+        [this, width, height] { m_sectionAhead = std::make_unique<CDibSection>(width, height, false); });
+}
+
 bool CLayeredSurface::EnsureSize(int width, int height)
 {
     if (IsValid() && width == Width() && height == Height())
         return true;
+    m_makingAhead.reset();
+    std::unique_ptr<CDibSection> ahead = std::move(m_sectionAhead);
     Release();
-    auto section = std::make_unique<CDibSection>(width, height, false);
+    auto section = ahead && ahead->IsValid() && ahead->Width() == width && ahead->Height() == height
+                       ? std::move(ahead)
+                       : std::make_unique<CDibSection>(width, height, false);
     if (!section->IsValid())
         return false;
     m_section = std::move(section);

@@ -6,6 +6,7 @@
 // that rectangle.
 #pragma once
 
+#include "framework/BackgroundTask.h"
 #include "framework/DibSection.h"
 
 #include <windows.h>
@@ -25,6 +26,10 @@ public:
     // A cleared (fully transparent) surface of that size; keeps the current
     // one when it already has the size. False when it cannot be made.
     bool EnsureSize(int width, int height);
+    // Starts making a cleared surface of that size on another thread, where
+    // its memory is first written, for the next EnsureSize to take up when
+    // it asks for the same size.
+    void MakeAhead(int width, int height);
     void Release();
 
     bool IsValid() const { return m_section != nullptr; }
@@ -73,4 +78,9 @@ private:
     // The background drawn otherwise, in the same layout as the surface:
     // rows bottom-up.
     std::vector<DWORD> m_background;
+
+    // A surface being made ahead, and its making: the task goes (waiting
+    // for it) before the section it writes.
+    std::unique_ptr<CDibSection> m_sectionAhead;
+    std::unique_ptr<CBackgroundTask> m_makingAhead;
 };

@@ -18,7 +18,8 @@ CTranslucentDialog::CTranslucentDialog(UINT nIDTemplate, std::unique_ptr<Gdiplus
       m_bCenterWindow(true),
       m_bRenderSuppressed(false),
       m_nDpi(backgroundDpi),
-      m_bPushed(false)
+      m_bPushed(false),
+      m_bBackgroundPending(false)
 {
     m_renderer.SetBackground(m_pBackground.get());
 }
@@ -35,8 +36,34 @@ BOOL CTranslucentDialog::OnInitDialog()
     m_blend = BLENDFUNCTION{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     OnInitControls();
     LayOutControls(m_nDpi);
+    if (m_bBackgroundPending) {
+        TakeNewBackground();
+        // A picture that came out another size than told: the window takes
+        // its size, about the same centre where it was centred.
+        RECT rcWindow{};
+        GetWindowRect(&rcWindow);
+        const int width = m_renderer.Width();
+        const int height = m_renderer.Height();
+        const int oldWidth = rcWindow.right - rcWindow.left;
+        const int oldHeight = rcWindow.bottom - rcWindow.top;
+        if (width != oldWidth || height != oldHeight) {
+            const int x = rcWindow.left + (m_bCenterWindow ? (oldWidth - width) / 2 : 0);
+            const int y = rcWindow.top + (m_bCenterWindow ? (oldHeight - height) / 2 : 0);
+            ::SetWindowPos(m_hWnd, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
     RenderLayeredWindow();
     return TRUE;
+
+}
+
+void CTranslucentDialog::TakeNewBackground()
+{
+    m_bBackgroundPending = false;
+    if (std::unique_ptr<Gdiplus::Bitmap> pBackground = CreateBackground(m_nDpi)) {
+        m_pBackground = std::move(pBackground);
+        m_renderer.SetBackground(m_pBackground.get());
+    }
 }
 
 void CTranslucentDialog::RegisterTranslucentWnd(CTranslucentWnd* pWnd)
@@ -124,10 +151,7 @@ void CTranslucentDialog::ApplyDpi(UINT dpi, const POINT* pptCorner)
         // is drawn until all of them are in place.
         const bool wasSuppressed = m_bRenderSuppressed;
         m_bRenderSuppressed = true;
-        if (std::unique_ptr<Gdiplus::Bitmap> pBackground = CreateBackground(dpi)) {
-            m_pBackground = std::move(pBackground);
-            m_renderer.SetBackground(m_pBackground.get());
-        }
+        TakeNewBackground();
         LayOutControls(dpi);
         m_bRenderSuppressed = wasSuppressed;
         m_renderer.InvalidateAll();
@@ -145,17 +169,26 @@ void CTranslucentDialog::ApplyDpi(UINT dpi, const POINT* pptCorner)
 LRESULT CTranslucentDialog::OnCreate(const CREATESTRUCTW* pCreate)
 {
     // Drawn for where the window was expected to open; where it did open
-    // decides. A window given no background asks for it now.
+    // decides. A window given no background asks for it now, or for its
+    // size now and for the picture once it is about to draw.
     const UINT dpi = GetDpiForWindowOr96(m_hWnd);
+    SIZE size{m_renderer.Width(), m_renderer.Height()};
     if (dpi != m_nDpi || !m_pBackground) {
         m_nDpi = dpi;
-        if (std::unique_ptr<Gdiplus::Bitmap> pBackground = CreateBackground(dpi)) {
-            m_pBackground = std::move(pBackground);
-            m_renderer.SetBackground(m_pBackground.get());
+        const SIZE ahead = BackgroundSizeAhead(dpi);
+        if (ahead.cx > 0 && ahead.cy > 0) {
+            m_bBackgroundPending = true;
+            size = ahead;
+        } else {
+            TakeNewBackground();
+            size = SIZE{m_renderer.Width(), m_renderer.Height()};
         }
     }
-    const int width = m_renderer.Width();
-    const int height = m_renderer.Height();
+    const int width = size.cx;
+    const int height = size.cy;
+    // Its memory is first written on another thread while the window is
+    // made and laid out.
+    m_renderer.MakeSurfaceAhead(width, height);
     int x = pCreate->x;
     int y = pCreate->y;
     if (m_bCenterWindow) {

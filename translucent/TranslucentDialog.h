@@ -37,6 +37,12 @@ public:
     // The background for a window at dpi, asked when the window is created
     // and whenever its DPI changes; null keeps the one it has.
     virtual std::unique_ptr<Gdiplus::Bitmap> CreateBackground(UINT dpi) { return nullptr; }
+    // The size CreateBackground(dpi) will give, where it is known before the
+    // picture is made; 0 x 0 where it is not. A window created without its
+    // background is placed by this size and asks for the picture only just
+    // before it draws its first frame, so that its creation and the making
+    // of the picture need not wait for each other.
+    virtual SIZE BackgroundSizeAhead(UINT dpi) { return SIZE{}; }
 
     // The DPI the window is drawn and laid out for.
     UINT Dpi() const { return m_nDpi; }
@@ -68,6 +74,8 @@ protected:
 
 private:
     LRESULT OnCreate(const CREATESTRUCTW* pCreate);
+    // Asks CreateBackground for the window's DPI and draws on what it gives.
+    void TakeNewBackground();
     // Draws and lays the window out anew for dpi where that changed, and
     // puts its corner at pptCorner (where it is, when null).
     void ApplyDpi(UINT dpi, const POINT* pptCorner);
@@ -82,4 +90,7 @@ private:
     // Whether anything was ever pushed to the window. Until then it shows
     // nothing, and its first push is the one that shows it.
     bool m_bPushed;
+    // Whether the window was placed by a size known ahead and has yet to ask
+    // for its background.
+    bool m_bBackgroundPending;
 };

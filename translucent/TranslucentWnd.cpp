@@ -58,6 +58,8 @@ void CTranslucentWnd::UpdateState()
         m_pListener->OnRenderRequest(this);
 }
 
+void CTranslucentWnd::LookUpFontAhead() { CreateControlFont(kDefaultDpi); }
+
 void CTranslucentWnd::SetFontForDpi(UINT dpi)
 {
     m_pFont = CreateControlFont(dpi);

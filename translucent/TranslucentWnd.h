@@ -41,6 +41,11 @@ public:
     // Writes the text in the same font for a window at dpi, sized in pixels
     // for that DPI whatever DPI the surface it is drawn on reports.
     void SetFontForDpi(UINT dpi);
+    // Looks the controls' font up once, on any thread. The imaging
+    // library's first look-up of a font in a process is many times slower
+    // than the next: done ahead, beside other work, it leaves the controls
+    // only the quick ones.
+    static void LookUpFontAhead();
 
     std::vector<std::unique_ptr<Gdiplus::Bitmap>> m_stateImages;
     // The dialog that draws the control; not owned.

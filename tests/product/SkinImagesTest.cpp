@@ -366,9 +366,48 @@ TEST_F(SkinImagesTest, ShippedSkinIsTheBackgroundBelowTheMarginWithTheLogoOnTop)
     EXPECT_EQ(background.at(984, 548), pixels.at(984, 608));
 }
 
+TEST_F(SkinImagesTest, DecodingOntoACanvasGivesWhatDrawingTheDecodedPictureThereGives)
+{
+    // The noise has every alpha, clear pixels with a colour among them; the
+    // ramp starts with one.
+    for (UINT id : {static_cast<UINT>(IDP_TEST_NOISE), static_cast<UINT>(IDP_TEST_ALPHA_RAMP)}) {
+        for (UINT top : {0u, 7u}) {
+            SCOPED_TRACE(testing::Message() << "picture " << id << ", " << top << " rows above");
+            ImagePtr picture(LoadPngResource(id));
+            ImagePtr drawn(CreateCanvas(picture->GetWidth(), picture->GetHeight() + top));
+            DrawImageAt(drawn.get(), picture.get(), 0, static_cast<int>(top));
+            ImagePtr decoded(DecodePngResourceOntoCanvas(id, top));
+            ASSERT_TRUE(decoded);
+            EXPECT_EQ(Pixels(drawn.get()).argb, Pixels(decoded.get()).argb);
+        }
+    }
+    EXPECT_FALSE(DecodePngResourceOntoCanvas(IDP_TEST_UNDECODABLE, 0));
+    EXPECT_FALSE(DecodePngResourceOntoCanvas(IDP_TEST_MISSING, 0));
+}
+
 }  // namespace
 
 class SkinScaleTest : public GdiplusTest {};
+
+TEST_F(SkinScaleTest, TheSkinIsComposedAsTheImagingLibraryWouldAndItsSizeIsKnownAhead)
+{
+    auto logo = [](UINT artScale) { return LoadPngResource(IDB_LOGO, artScale); };
+    for (UINT dpi : {96u, 120u, 144u, 192u, 240u}) {
+        SCOPED_TRACE(dpi);
+        ImagePtr skin(CreateLoginSkinForDpi(dpi, logo));
+        const SIZE ahead = LoginSkinSizeForDpi(dpi);
+        EXPECT_EQ(static_cast<LONG>(skin->GetWidth()), ahead.cx);
+        EXPECT_EQ(static_cast<LONG>(skin->GetHeight()), ahead.cy);
+        if (dpi != 96 && dpi != 192)
+            continue;
+        // Pixel for pixel what composing the pictures the library decoded gives.
+        const UINT artScale = ArtScaleForDpi(dpi);
+        ImagePtr background(ComposeLoginBackground(LoadPngResource(IDB_LOGIN_BACKGROUND, artScale),
+                                                   LoadPngResource(IDB_HEALTH_NOTICE, artScale), artScale));
+        ImagePtr composed(ComposeLoginSkin(logo(artScale), std::move(background), artScale));
+        EXPECT_EQ(Pixels(composed.get()).argb, Pixels(skin.get()).argb);
+    }
+}
 
 TEST_F(SkinScaleTest, EachScaleTakesTheArtDrawnForItOrFitsTheLargerDrawing)
 {

@@ -67,6 +67,53 @@ TEST_F(TranslucentDialogTest, TakesTheBackgroundSizeCentredByTheCaptionedOuterSi
     }
 }
 
+TEST_F(TranslucentDialogTest, ASizeToldAheadPlacesTheWindowAndThePictureComesJustBeforeTheFirstFrame)
+{
+    const RECT work = WorkArea();
+    struct Case {
+        SIZE told;
+        SIZE picture;
+    };
+    // Told right, and told wrong: the picture's own size wins, about the
+    // centre the told size was given.
+    const Case cases[] = {{{321, 203}, {321, 203}}, {{321, 203}, {201, 151}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.picture.cx << "x" << c.picture.cy);
+        TestTranslucentDialog dlg(nullptr);
+        dlg.sizeAhead = [&](UINT) { return c.told; };
+        dlg.makeBackground = [&](UINT) { return SolidBitmap(c.picture.cx, c.picture.cy, 0xFF336699); };
+        ASSERT_TRUE(dlg.Create());
+
+        // Asked once, after the controls were laid out, before the window showed.
+        const std::vector<std::string> expected{"create-companion", "init-controls", "lay-out",
+                                                "background(hidden)"};
+        EXPECT_EQ(expected, dlg.events);
+        RECT outer{0, 0, c.told.cx, c.told.cy};
+        ::AdjustWindowRect(&outer, dlg.styleAtCreate, FALSE);
+        const int left = work.left + (work.right - work.left - (outer.right - outer.left)) / 2;
+        const int top = work.top + (work.bottom - work.top - (outer.bottom - outer.top)) / 2;
+        const RECT rc = WindowRect(dlg.m_hWnd);
+        EXPECT_EQ(left + (c.told.cx - c.picture.cx) / 2, rc.left);
+        EXPECT_EQ(top + (c.told.cy - c.picture.cy) / 2, rc.top);
+        EXPECT_EQ(c.picture.cx, rc.right - rc.left);
+        EXPECT_EQ(c.picture.cy, rc.bottom - rc.top);
+        // The first frame is the picture, all of it.
+        EXPECT_EQ(static_cast<size_t>(c.picture.cx) * c.picture.cy, dlg.Renderer().Pixels().size());
+        EXPECT_EQ(0xFF336699u, dlg.Pixel(c.picture.cx - 1, c.picture.cy - 1));
+        dlg.DestroyWindow();
+    }
+
+    // Told nothing, the window asks for the picture while it is created.
+    TestTranslucentDialog dlg(nullptr);
+    dlg.makeBackground = [](UINT) { return SolidBitmap(64, 48, 0xFF336699); };
+    ASSERT_TRUE(dlg.Create());
+    const std::vector<std::string> expected{"background(hidden)", "create-companion", "init-controls", "lay-out"};
+    EXPECT_EQ(expected, dlg.events);
+    const RECT rc = WindowRect(dlg.m_hWnd);
+    EXPECT_EQ(64, rc.right - rc.left);
+    dlg.DestroyWindow();
+}
+
 TEST_F(TranslucentDialogTest, IsALayeredPopUpWithoutCaptionOrFrame)
 {
     TestTranslucentDialog dlg(SolidBitmap(180, 140, 0xFF808080));
@@ -112,7 +159,7 @@ TEST_F(TranslucentDialogTest, CompanionIsOwnedAndCoversTheClientAreaWhereverItGo
     EXPECT_EQ(dlg.m_hWnd, ::GetWindow(companion->m_hWnd, GW_OWNER));
     EXPECT_FALSE(companion->IsWindowVisible());
     // The companion exists before the controls are set up.
-    EXPECT_EQ((std::vector<std::string>{"create-companion", "init-controls"}), dlg.events);
+    EXPECT_EQ((std::vector<std::string>{"create-companion", "init-controls", "lay-out"}), dlg.events);
 
     auto clientOnScreen = [&dlg] {
         RECT rc{};

@@ -122,6 +122,9 @@ public:
     CTranslucentStatic label, textLabel;
 
     std::function<void(TestTranslucentDialog&)> setUpControls;
+    // A background told by its size ahead and made when asked; none without.
+    std::function<SIZE(UINT dpi)> sizeAhead;
+    std::function<Gdiplus::Bitmap*(UINT dpi)> makeBackground;
     std::vector<int> clicked;             // ids of BN_CLICKED, in order
     std::vector<std::string> events;      // messages of interest, in order
     DWORD styleAtCreate = 0;
@@ -181,6 +184,18 @@ public:
         events.push_back("init-controls");
         if (setUpControls)
             setUpControls(*this);
+    }
+
+    void LayOutControls(UINT) override { events.push_back("lay-out"); }
+
+    SIZE BackgroundSizeAhead(UINT dpi) override { return sizeAhead ? sizeAhead(dpi) : SIZE{}; }
+
+    std::unique_ptr<Gdiplus::Bitmap> CreateBackground(UINT dpi) override
+    {
+        if (!makeBackground)
+            return nullptr;
+        events.push_back(m_hWnd && ::IsWindowVisible(m_hWnd) ? "background(shown)" : "background(hidden)");
+        return std::unique_ptr<Gdiplus::Bitmap>(makeBackground(dpi));
     }
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
