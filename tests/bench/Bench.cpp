@@ -966,21 +966,26 @@ int wmain(int argc, wchar_t** argv)
     } else {
         MeasureLaunches(exe, render.skinPoints, Readings::kMemoryAndCpu, launch);
         MeasureGameWindow(handoverExe, launch);
-        char text[64];
-        std::printf("CPU over 60 s, game window open after a hand-over:   %s  (goal <= 1 %%: %s)\n",
-                    ShareText(launch.cpuGame, text, sizeof(text)),
-                    Verdict(launch.cpuGame >= 0 && launch.cpuGame <= kIdleCpuGoal));
-        std::printf("CPU over 60 s, login window hidden with Ctrl+1:      %s  (goal <= 1 %%: %s)\n",
-                    ShareText(launch.cpuHidden, text, sizeof(text)),
-                    Verdict(launch.cpuHidden >= 0 && launch.cpuHidden <= kIdleCpuGoal));
-        std::printf("CPU over 60 s, login screen with the animation:      %s  (goal <= 6 %%: %s)\n",
-                    ShareText(launch.cpuLogin, text, sizeof(text)),
-                    Verdict(launch.cpuLogin >= 0 && launch.cpuLogin <= kAnimationCpuGoal));
-        std::printf("CPU over 60 s, login screen with the page shown:     %s  (goal <= 6 %%: %s)\n",
-                    ShareText(launch.cpuLoginPage, text, sizeof(text)),
-                    Verdict(launch.cpuLoginPage >= 0 && launch.cpuLoginPage <= kAnimationCpuGoal));
-        if (launch.cpuGame < 0 || launch.cpuHidden < 0 || launch.cpuLogin < 0 || launch.cpuLoginPage < 0)
-            complete = false;
+        struct CpuLine {
+            const char* what;
+            double share;
+            double goal;
+            const char* goalText;
+        };
+        const CpuLine lines[] = {
+            {"game window open after a hand-over:", launch.cpuGame, kIdleCpuGoal, "1"},
+            {"login window hidden with Ctrl+1:", launch.cpuHidden, kIdleCpuGoal, "1"},
+            {"login screen with the animation:", launch.cpuLogin, kAnimationCpuGoal, "6"},
+            {"login screen with the page shown:", launch.cpuLoginPage, kAnimationCpuGoal, "6"},
+        };
+        for (const CpuLine& line : lines) {
+            char text[64];
+            std::printf("CPU over 60 s, %-38s%s  (goal <= %s %%: %s)\n", line.what,
+                        ShareText(line.share, text, sizeof(text)), line.goalText,
+                        Verdict(line.share >= 0 && line.share <= line.goal));
+            if (line.share < 0)
+                complete = false;
+        }
         complete = PrintStartUp(launch, kVisibleOverBareGoalMs) && complete;
     }
     if (launch.killed > 0)
