@@ -30,6 +30,8 @@ BitmapPtr CreateEmptyImage()
 }
 
 UINT WidthOf(Gdiplus::Image* image) { return image ? image->GetWidth() : 0; }
+// The resource of picture `id` drawn at `artScale`.
+UINT DrawingAtScale(UINT id, UINT artScale) { return artScale >= 2 ? id + IDB_2X_OFFSET : id; }
 UINT HeightOf(Gdiplus::Image* image) { return image ? image->GetHeight() : 0; }
 
 // Reads the whole image into, or writes it from, premultiplied pixels held
@@ -271,7 +273,7 @@ UINT ArtScaleForDpi(UINT dpi) { return dpi > kDefaultDpi ? 2 : 1; }
 
 BitmapPtr LoadPngResource(UINT id, UINT artScale)
 {
-    return LoadPngResource(artScale >= 2 ? id + IDB_2X_OFFSET : id);
+    return LoadPngResource(DrawingAtScale(id, artScale));
 }
 
 BitmapPtr FitPictureToDpi(BitmapPtr picture, UINT artScale, UINT dpi)
@@ -369,15 +371,21 @@ void DrawLoginBackground(Gdiplus::Bitmap& canvas, Gdiplus::Bitmap* background, G
     DrawImageAt(&canvas, notice, g_ptHealthNotice.x * scale, g_ptHealthNotice.y * scale + top);
 }
 
+// The logo over the top of the skin.
+void DrawLogoOnSkin(Gdiplus::Bitmap* skin, Gdiplus::Bitmap* logo, UINT artScale)
+{
+    const int scale = static_cast<int>(artScale);
+    DrawImageAt(skin, logo, g_ptLogo.x * scale, g_ptLogo.y * scale);
+}
+
 // The skin in one pass: the background moved down by the top margin, the
 // notice on it where there is one, the logo over the top.
 BitmapPtr ComposeSkin(Gdiplus::Bitmap* logo, Gdiplus::Bitmap* background, Gdiplus::Bitmap* notice, UINT artScale)
 {
-    const int scale = static_cast<int>(artScale);
     const UINT margin = kLoginSkinTopMargin * artScale;
     BitmapPtr skin = CreateCanvas(WidthOf(background), HeightOf(background) + margin);
     DrawLoginBackground(*skin, background, notice, static_cast<int>(margin), artScale);
-    DrawImageAt(skin.get(), logo, g_ptLogo.x * scale, g_ptLogo.y * scale);
+    DrawLogoOnSkin(skin.get(), logo, artScale);
     return skin;
 }
 
@@ -428,33 +436,31 @@ BitmapPtr CreateLoginSkinForDpi(UINT dpi, const std::function<BitmapPtr(UINT art
     // Where the other thread could not make it, this one tries.
     if (WidthOf(skin.get()) == 0)
         skin = CreateLoginSkinWithoutLogo(artScale);
-    const int scale = static_cast<int>(artScale);
-    DrawImageAt(skin.get(), logo.get(), g_ptLogo.x * scale, g_ptLogo.y * scale);
+    DrawLogoOnSkin(skin.get(), logo.get(), artScale);
     return FitPictureToDpi(std::move(skin), artScale, dpi);
 }
 
 BitmapPtr CreateLoginSkinWithoutLogo(UINT artScale)
 {
     const UINT margin = kLoginSkinTopMargin * artScale;
-    const UINT id = artScale >= 2 ? IDB_LOGIN_BACKGROUND + IDB_2X_OFFSET : IDB_LOGIN_BACKGROUND;
+    const UINT id = DrawingAtScale(IDB_LOGIN_BACKGROUND, artScale);
+    // Decoded onto the skin's canvas where the platform can; else decoded
+    // here and drawn there with the notice.
     BitmapPtr skin = DecodePngResourceOntoCanvas(id, margin);
+    BitmapPtr background;
     if (!skin) {
-        BitmapPtr background = LoadPngResource(id);
+        background = LoadPngResource(id);
         skin = CreateCanvas(WidthOf(background.get()), HeightOf(background.get()) + margin);
-        DrawImageAt(skin.get(), background.get(), 0, static_cast<int>(margin));
     }
-    const int scale = static_cast<int>(artScale);
     BitmapPtr notice = LoadPngResource(IDB_HEALTH_NOTICE, artScale);
-    DrawImageAt(skin.get(), notice.get(), g_ptHealthNotice.x * scale,
-                g_ptHealthNotice.y * scale + static_cast<int>(margin));
+    DrawLoginBackground(*skin, background.get(), notice.get(), static_cast<int>(margin), artScale);
     return skin;
 }
 
 SIZE LoginSkinSizeForDpi(UINT dpi)
 {
     const UINT artScale = ArtScaleForDpi(dpi);
-    const SIZE background = PngResourceSize(artScale >= 2 ? IDB_LOGIN_BACKGROUND + IDB_2X_OFFSET
-                                                          : IDB_LOGIN_BACKGROUND);
+    const SIZE background = PngResourceSize(DrawingAtScale(IDB_LOGIN_BACKGROUND, artScale));
     if (background.cx == 0)
         return SIZE{};
     const int drawnFor = static_cast<int>(kDefaultDpi * artScale);
