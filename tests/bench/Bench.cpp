@@ -47,7 +47,7 @@ constexpr int kWholeRenderRuns = 60;
 constexpr int kPushRuns = 60;
 constexpr int kPaintRuns = 300;
 constexpr int kCopyRuns = 300;
-constexpr int kLaunches = 7;
+constexpr int kLaunches = 11;
 constexpr int kSoakRenders = 10000;
 constexpr DWORD kWindowTimeoutMs = 30000;
 constexpr DWORD kExitTimeoutMs = 30000;
@@ -703,28 +703,30 @@ enum class Readings {
     kMemoryAndCpu,
 };
 
-// Seven starts of the program and of a bare window; the first start of the
-// program also gives the readings of a long run.
+// Starts of the program and of a bare window, taken in turn (program then
+// bare, bare then program, and so on) so that both see the machine as it is
+// at that moment and each follows the other's exit as often; the first start
+// of the program also gives the readings of a long run.
 void MeasureLaunches(const std::wstring& exe, const std::vector<SkinPoint>& skinPoints, Readings readings,
                      LaunchFigures& figures)
 {
-    for (int i = 0; i < kLaunches; ++i) {
+    const auto startProgram = [&](bool first) {
         ::DeleteFileW(DesktopShortcutPath().c_str());
         ChildProcess client;
         if (!client.Start(exe, L""))
-            return;
+            return false;
         HWND hLoginWnd = nullptr;
         const double elapsed = client.WaitForWindow(
             L"Qelmarch", [&](HWND hWnd) { return ScreenShows(hWnd, skinPoints); }, &hLoginWnd);
         if (elapsed < 0) {
             client.Stop(nullptr, 0);
-            return;
+            return false;
         }
         figures.visibleTimes.push_back(elapsed);
         // A killed client leaves the platform's services waiting on it, which
         // slows the next start by seconds: every run ends the way a player ends it.
         WaitForStartUp();
-        if (i == 0 && readings != Readings::kNone) {
+        if (first && readings != Readings::kNone) {
             figures.memoryAfterStart = SettledPrivateBytes(client.process());
             // The login screen as the player sees it: the animation running
             // where the page has not shown.
@@ -737,7 +739,7 @@ void MeasureLaunches(const std::wstring& exe, const std::vector<SkinPoint>& skin
             figures.rendersDriven += DriveRenders(hLoginWnd, kSoakRenders - kSoakRenders / 2);
             figures.memoryAfterRenders = SettledPrivateBytes(client.process());
         }
-        if (i == 0 && readings == Readings::kMemoryAndCpu) {
+        if (first && readings == Readings::kMemoryAndCpu) {
             // Ctrl+1: the client hidden, as a player leaves it for hours.
             ::PostMessageW(hLoginWnd, WM_HOTKEY, 1, MAKELPARAM(MOD_CONTROL, '1'));
             ::Sleep(1000);
@@ -752,19 +754,26 @@ void MeasureLaunches(const std::wstring& exe, const std::vector<SkinPoint>& skin
         }
         if (!client.Stop(hLoginWnd, IDC_CLOSE))
             ++figures.killed;
-    }
-    for (int i = 0; i < kLaunches; ++i) {
+        return true;
+    };
+    const auto startBare = [&] {
         ChildProcess bare;
         if (!bare.Start(OwnPath(), L"--bare-window"))
-            return;
+            return false;
         HWND hWnd = nullptr;
         const double elapsed = bare.WaitForWindow(L"Bare window", ShowsBareWindow, &hWnd);
         if (elapsed < 0) {
             bare.Stop(nullptr, 0);
-            return;
+            return false;
         }
         figures.bareWindows.push_back(elapsed);
         bare.Stop(hWnd, IDCANCEL);
+        return true;
+    };
+    for (int i = 0; i < kLaunches; ++i) {
+        const bool programFirst = i % 2 == 0;
+        if (!(programFirst ? startProgram(i == 0) && startBare() : startBare() && startProgram(false)))
+            return;
     }
 }
 
@@ -865,6 +874,16 @@ void PrintStep(const RenderFigures& render)
                 render.skinMs, render.constructMs, render.createMs);
 }
 
+// Each start of the program against the bare window started next to it:
+// what the machine did in between cancels out.
+double PairedDifferenceMs(const LaunchFigures& launch)
+{
+    std::vector<double> differences;
+    for (size_t i = 0; i < launch.visibleTimes.size() && i < launch.bareWindows.size(); ++i)
+        differences.push_back(launch.visibleTimes[i] - launch.bareWindows[i]);
+    return Median(differences) * 1000.0;
+}
+
 // False when the figure could not be taken.
 bool PrintStartUp(const LaunchFigures& launch, double goalOverBareMs)
 {
@@ -880,6 +899,8 @@ bool PrintStartUp(const LaunchFigures& launch, double goalOverBareMs)
     std::printf("  same for a bare Win32 window (platform floor):                    %8.1f ms"
                 "  (goal: within %.0f ms of it: %s)\n",
                 bareMs, goalOverBareMs, Verdict(visibleMs <= bareMs + goalOverBareMs));
+    std::printf("  start by start against the bare window beside it, median of the differences: %+8.1f ms\n",
+                PairedDifferenceMs(launch));
     return true;
 }
 
@@ -956,8 +977,9 @@ int wmain(int argc, wchar_t** argv)
     if (startUpOnly) {
         MeasureLaunches(exe, render.skinPoints, Readings::kNone, launch);
         std::printf("process start to login window on the screen with its skin, median of %d: %8.1f ms"
-                    " (bare window %8.1f ms)\n",
-                    kLaunches, Median(launch.visibleTimes) * 1000.0, Median(launch.bareWindows) * 1000.0);
+                    " (bare window %8.1f ms; start by start %+.1f ms)\n",
+                    kLaunches, Median(launch.visibleTimes) * 1000.0, Median(launch.bareWindows) * 1000.0,
+                    PairedDifferenceMs(launch));
         return 0;
     }
     if (scaleFigures) {
