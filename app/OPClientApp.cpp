@@ -3,7 +3,6 @@
 #include "app/BrowserEmulation.h"
 #include "app/DesktopShortcut.h"
 #include "framework/Dpi.h"
-#include "product/LoginSkinAhead.h"
 #include "product/SkinImages.h"
 #include "product/UiTexts.h"
 #include "login/OPLoginDlg.h"
@@ -32,9 +31,13 @@ BOOL COPClientApp::InitInstance()
     // one, and again whenever the window's DPI changes. The window is made
     // to the skin's size and asks for its first skin just before it draws
     // its first frame; all of the skin but the logo is made meanwhile, on
-    // another thread, started first.
+    // another thread, started first, and the product's logo on a third
+    // where the product named its maker.
     const UINT dpi = GetDpiForPrimaryMonitorOr96();
-    m_pSkinAhead = std::make_unique<CLoginSkinAhead>(dpi);
+    const UINT artScale = ArtScaleForDpi(dpi);
+    m_pSkinAhead = std::make_unique<CPictureAhead>(artScale, CreateLoginSkinWithoutLogo);
+    if (m_makeLogo)
+        m_pLogoAhead = std::make_unique<CPictureAhead>(artScale, m_makeLogo);
     m_pLoginDlg = new COPLoginDlg(nullptr, dpi);
     m_pLoginDlg->SetSkinSource([this](UINT newDpi) { return CreateLoginSkin(newDpi); });
     m_pLoginDlg->SetGameWindowFactory([] { return std::make_unique<CGameDlg>(); });
@@ -72,6 +75,7 @@ int COPClientApp::ExitInstance()
         CheckDesktopShortcut();
     }
     m_pSkinAhead.reset();
+    m_pLogoAhead.reset();
     m_pGdiplus.reset();
     return CWinApp::ExitInstance();
 }
@@ -79,8 +83,18 @@ int COPClientApp::ExitInstance()
 std::unique_ptr<Gdiplus::Bitmap> COPClientApp::CreateLoginSkin(UINT dpi)
 {
     // What was made ahead serves the first skin only.
-    const std::unique_ptr<CLoginSkinAhead> pAhead = std::move(m_pSkinAhead);
+    const std::unique_ptr<CPictureAhead> pAhead = std::move(m_pSkinAhead);
     return CreateLoginSkinForDpi(dpi, [this](UINT artScale) { return CreateLogoImage(artScale); }, pAhead.get());
+}
+
+std::unique_ptr<Gdiplus::Bitmap> COPClientApp::TakeLogoMadeAhead(UINT artScale)
+{
+    // What was made ahead serves the first logo only.
+    const std::unique_ptr<CPictureAhead> pAhead = std::move(m_pLogoAhead);
+    if (!pAhead || pAhead->ArtScale() != artScale)
+        return nullptr;
+    std::unique_ptr<Gdiplus::Bitmap> logo = pAhead->Take();
+    return logo && logo->GetWidth() > 0 ? std::move(logo) : nullptr;
 }
 
 std::unique_ptr<Gdiplus::Bitmap> COPClientApp::CreateLogoImage(UINT artScale)

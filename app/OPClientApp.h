@@ -6,6 +6,7 @@
 
 #include "framework/GdiplusSession.h"
 #include "framework/WinApp.h"
+#include "product/PictureAhead.h"
 
 #include <windows.h>
 #include <objidl.h>
@@ -13,8 +14,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
-class CLoginSkinAhead;
 class COPLoginDlg;
 
 class COPClientApp : public CWinApp {
@@ -51,12 +52,23 @@ public:
     COPLoginDlg* GetLoginDlg() const { return m_pLoginDlg; }
 
 protected:
+    // A product whose logo is made from the program's pictures alone names
+    // what makes it here, before InitInstance: the first logo is then made
+    // on another thread beside the first skin, and CreateLogoImage takes it
+    // with TakeLogoMadeAhead.
+    void SetLogoMaker(CPictureAhead::Maker make) { m_makeLogo = std::move(make); }
+    // The logo made ahead, once, where it was made at artScale; else null.
+    std::unique_ptr<Gdiplus::Bitmap> TakeLogoMadeAhead(UINT artScale);
+
     // From the start of InitInstance to ExitInstance: no image outlives it.
     std::unique_ptr<CGdiplusSession> m_pGdiplus;
     COPLoginDlg* m_pLoginDlg;
-    // The first skin but its logo, made from before the login window is
-    // created until the window asks for its skin.
-    std::unique_ptr<CLoginSkinAhead> m_pSkinAhead;
+    // The first skin but its logo, and the first logo where the product
+    // named its maker, made from before the login window is created until
+    // the window asks for its skin.
+    std::unique_ptr<CPictureAhead> m_pSkinAhead;
+    std::unique_ptr<CPictureAhead> m_pLogoAhead;
+    CPictureAhead::Maker m_makeLogo;
     // What start-up still has to do once the login window is on the screen.
     bool m_bStartUpPending;
     std::wstring m_strLoginUrl;

@@ -18,12 +18,16 @@ COstrevinApp::COstrevinApp()
     m_strForumUrl = L"http://" + forum + L"/bbs/index.php?gid=66";
     m_strRechargeUrl = L"http://" + portal + L"/billing/?project=5";
     m_strServiceUrl = L"http://" + portal + L"/cservice/";
+    // The logo is the program's pictures alone: it can be made ahead.
+    SetLogoMaker([](UINT artScale) { return ComposeProductLogo(artScale); });
 }
 
 COstrevinApp::~COstrevinApp() = default;
 
 std::unique_ptr<Gdiplus::Bitmap> COstrevinApp::CreateLogoImage(UINT artScale)
 {
+    if (std::unique_ptr<Gdiplus::Bitmap> logo = TakeLogoMadeAhead(artScale))
+        return logo;
     return ComposeProductLogo(artScale);
 }
 

@@ -3,7 +3,7 @@
 #include "framework/Dpi.h"
 #include "framework/Handles.h"
 #include "framework/PictureResample.h"
-#include "product/LoginSkinAhead.h"
+#include "product/PictureAhead.h"
 #include "resource.h"
 
 #include <wincodec.h>
@@ -423,14 +423,14 @@ std::vector<BitmapPtr> LoadStateStrip(UINT id)
 }
 
 BitmapPtr CreateLoginSkinForDpi(UINT dpi, const std::function<BitmapPtr(UINT artScale)>& createLogo,
-                                CLoginSkinAhead* pAhead)
+                                CPictureAhead* pAhead)
 {
     const UINT artScale = ArtScaleForDpi(dpi);
     // The background takes longest to decode: another thread does it while
     // this one decodes the rest.
-    std::optional<CLoginSkinAhead> ownDecoding;
+    std::optional<CPictureAhead> ownDecoding;
     if (!pAhead || pAhead->ArtScale() != artScale)
-        pAhead = &ownDecoding.emplace(dpi);
+        pAhead = &ownDecoding.emplace(artScale, CreateLoginSkinWithoutLogo);
     BitmapPtr logo = createLogo ? createLogo(artScale) : CreateEmptyImage();
     BitmapPtr skin = pAhead->Take();
     // Where the other thread could not make it, this one tries.

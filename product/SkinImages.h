@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-class CLoginSkinAhead;
+class CPictureAhead;
 
 // Where the health notice sits on the login background, and the logo on the skin.
 extern const POINT g_ptHealthNotice;
@@ -78,7 +78,7 @@ std::unique_ptr<Gdiplus::Bitmap> ComposeLoginSkin(std::unique_ptr<Gdiplus::Bitma
 // comes from `pAhead` where that was made ahead at the same art scale.
 std::unique_ptr<Gdiplus::Bitmap> CreateLoginSkinForDpi(
     UINT dpi, const std::function<std::unique_ptr<Gdiplus::Bitmap>(UINT artScale)>& createLogo,
-    CLoginSkinAhead* pAhead = nullptr);
+    CPictureAhead* pAhead = nullptr);
 // The skin at `artScale` before its logo: the login background moved down by
 // the top margin, with the health notice on it.
 std::unique_ptr<Gdiplus::Bitmap> CreateLoginSkinWithoutLogo(UINT artScale);

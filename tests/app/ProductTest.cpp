@@ -1,5 +1,6 @@
 // The Qelmarch product: its portal addresses and its logo.
 #include "app/OstrevinApp.h"
+#include "app/ProductLogo.h"
 #include "support/ImageTesting.h"
 
 namespace {
@@ -37,6 +38,49 @@ TEST_F(ProductLogoImageTest, LogoCarriesTheSiteAddressBesideIt)
             addressShown = pixels.alphaAt(x, y) != 0;
     EXPECT_TRUE(addressShown);
     EXPECT_EQ(0, pixels.alphaAt(429, 0));
+}
+
+// Start-up makes the product's first logo on another thread, as it does
+// here; the logo the login window asks for is then that one.
+class LogoAheadApp : public COstrevinApp {
+public:
+    using COstrevinApp::TakeLogoMadeAhead;
+    void MakeLogoAhead(UINT artScale) { m_pLogoAhead = std::make_unique<CPictureAhead>(artScale, m_makeLogo); }
+};
+
+TEST_F(ProductLogoImageTest, TheLogoMadeAheadIsTheOneComposedHereAndServesItsScaleOnce)
+{
+    LogoAheadApp app;
+    for (UINT artScale : {1u, 2u}) {
+        SCOPED_TRACE(artScale);
+        app.MakeLogoAhead(artScale);
+        ImagePtr ahead(app.TakeLogoMadeAhead(artScale));
+        ASSERT_NE(nullptr, ahead) << "the product names no maker for its logo";
+        ImagePtr here(ComposeProductLogo(artScale));
+        const Pixels madeAhead(ahead.get());
+        const Pixels madeHere(here.get());
+        EXPECT_EQ(430u * artScale, madeAhead.width);
+        EXPECT_EQ(madeHere.width, madeAhead.width);
+        EXPECT_EQ(madeHere.height, madeAhead.height);
+        EXPECT_TRUE(madeHere.argb == madeAhead.argb);
+        // Once only.
+        EXPECT_EQ(nullptr, app.TakeLogoMadeAhead(artScale));
+    }
+
+    // Made for one scale, it serves no other; it is dropped all the same.
+    app.MakeLogoAhead(2);
+    EXPECT_EQ(nullptr, app.TakeLogoMadeAhead(1));
+    EXPECT_EQ(nullptr, app.TakeLogoMadeAhead(2));
+
+    // The logo asked for takes the one made ahead, and at another scale
+    // is composed here.
+    app.MakeLogoAhead(2);
+    ImagePtr first(app.CreateLogoImage(2));
+    EXPECT_EQ(860u, first->GetWidth());
+    EXPECT_EQ(nullptr, app.TakeLogoMadeAhead(2));
+    app.MakeLogoAhead(2);
+    ImagePtr other(app.CreateLogoImage(1));
+    EXPECT_EQ(430u, other->GetWidth());
 }
 
 }  // namespace
