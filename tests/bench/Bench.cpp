@@ -8,7 +8,9 @@
 // One line per figure.
 //
 //   qelmarch_bench <path of Qelmarch.exe> <path of the hand-over build> [--start-up-only | --scale-figures]
-//   qelmarch_bench --bare-window     (the platform's floor for a first window)
+//
+// The bare window the start-up is judged against is qelmarch_bare_window.exe,
+// built beside this program: the platform's floor for a first window.
 //
 // --scale-figures takes only the figures a display scale changes (the step
 // beside the push, start-up, memory, size) and judges them by the goals for
@@ -450,7 +452,7 @@ bool ScreenShows(HWND hWnd, const std::vector<SkinPoint>& points)
     return all && probed > 0;
 }
 
-// The colour the bare window fills itself with.
+// The colour the bare window fills itself with (its program's own).
 constexpr COLORREF kBareColour = RGB(0x30, 0x90, 0xC0);
 
 bool ShowsBareWindow(HWND hWnd)
@@ -664,6 +666,13 @@ std::wstring OwnPath()
     return path;
 }
 
+// The bare window's program lies beside this one.
+std::wstring BareWindowPath()
+{
+    const std::wstring own = OwnPath();
+    return own.substr(0, own.find_last_of(L"\\/") + 1) + L"qelmarch_bare_window.exe";
+}
+
 // Every timer-2 tick of the login window steps its animation and draws and
 // pushes the new frame; sending the tick from here runs exactly that path at
 // full speed.
@@ -758,7 +767,7 @@ void MeasureLaunches(const std::wstring& exe, const std::vector<SkinPoint>& skin
     };
     const auto startBare = [&] {
         ChildProcess bare;
-        if (!bare.Start(OwnPath(), L"--bare-window"))
+        if (!bare.Start(BareWindowPath(), L""))
             return false;
         HWND hWnd = nullptr;
         const double elapsed = bare.WaitForWindow(L"Bare window", ShowsBareWindow, &hWnd);
@@ -798,39 +807,6 @@ void MeasureGameWindow(const std::wstring& handoverExe, LaunchFigures& figures)
     }
     if (!client.Stop(hLoginWnd, IDC_CLOSE))
         ++figures.killed;
-}
-
-LRESULT CALLBACK BareWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_COMMAND || message == WM_CLOSE) {
-        ::DestroyWindow(hWnd);
-        return 0;
-    }
-    if (message == WM_DESTROY) {
-        ::PostQuitMessage(0);
-        return 0;
-    }
-    return ::DefWindowProcW(hWnd, message, wParam, lParam);
-}
-
-// The least a Windows program does before its first window shows.
-int RunBareWindow()
-{
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = BareWindowProc;
-    windowClass.hInstance = ::GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"QelmarchBenchBare";
-    windowClass.hbrBackground = ::CreateSolidBrush(kBareColour);
-    ::RegisterClassW(&windowClass);
-    HWND hWnd = ::CreateWindowExW(0, windowClass.lpszClassName, L"Bare window", WS_POPUP, 100, 100, 200, 100,
-                                  nullptr, nullptr, windowClass.hInstance, nullptr);
-    ::ShowWindow(hWnd, SW_SHOW);
-    MSG msg;
-    while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-    }
-    return 0;
 }
 
 long long FileSize(const std::wstring& path)
@@ -945,8 +921,6 @@ int wmain(int argc, wchar_t** argv)
     // As the program does: the manifest asks for the same, and every window
     // here must be drawn at the DPI the process starts with.
     MakeProcessPerMonitorAware(DpiAwarenessCalls::FromSystem());
-    if (argc > 1 && std::wcscmp(argv[1], L"--bare-window") == 0)
-        return RunBareWindow();
     if (argc < 3) {
         std::fprintf(stderr, "usage: qelmarch_bench <path of Qelmarch.exe> <path of the hand-over build>"
                              " [--start-up-only | --scale-figures]\n");

@@ -1,0 +1,45 @@
+// The platform's floor for a first window: the least a Windows program does
+// before its first window shows. It loads only what a window needs (no
+// imaging, COM, shell or common controls), so the time until its colour is
+// on the screen is process start, the display driver and one window: what
+// every program pays before any work of its own.
+#include <windows.h>
+
+namespace {
+
+// The colour the bench looks for on the screen; it knows it by this value.
+constexpr COLORREF kBareColour = RGB(0x30, 0x90, 0xC0);
+
+LRESULT CALLBACK BareWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND || message == WM_CLOSE) {
+        ::DestroyWindow(hWnd);
+        return 0;
+    }
+    if (message == WM_DESTROY) {
+        ::PostQuitMessage(0);
+        return 0;
+    }
+    return ::DefWindowProcW(hWnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, PWSTR, int)
+{
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = BareWindowProc;
+    windowClass.hInstance = hInstance;
+    windowClass.lpszClassName = L"QelmarchBenchBare";
+    windowClass.hbrBackground = ::CreateSolidBrush(kBareColour);
+    ::RegisterClassW(&windowClass);
+    HWND hWnd = ::CreateWindowExW(0, windowClass.lpszClassName, L"Bare window", WS_POPUP, 100, 100, 200, 100,
+                                  nullptr, nullptr, hInstance, nullptr);
+    ::ShowWindow(hWnd, SW_SHOW);
+    MSG msg;
+    while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+    return 0;
+}
