@@ -3,12 +3,11 @@
 // imaging, COM, shell or common controls), so the time until its colour is
 // on the screen is process start, the display driver and one window: what
 // every program pays before any work of its own.
+#include "BareWindowLook.h"
+
 #include <windows.h>
 
 namespace {
-
-// The colour the bench looks for on the screen; it knows it by this value.
-constexpr COLORREF kBareColour = RGB(0x30, 0x90, 0xC0);
 
 LRESULT CALLBACK BareWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -33,7 +32,7 @@ int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, PWSTR, int)
     windowClass.lpszClassName = L"QelmarchBenchBare";
     windowClass.hbrBackground = ::CreateSolidBrush(kBareColour);
     ::RegisterClassW(&windowClass);
-    HWND hWnd = ::CreateWindowExW(0, windowClass.lpszClassName, L"Bare window", WS_POPUP, 100, 100, 200, 100,
+    HWND hWnd = ::CreateWindowExW(0, windowClass.lpszClassName, kBareWindowTitle, WS_POPUP, 100, 100, 200, 100,
                                   nullptr, nullptr, hInstance, nullptr);
     ::ShowWindow(hWnd, SW_SHOW);
     MSG msg;

@@ -21,6 +21,7 @@
 // The hand-over build is the same program whose login address carries the
 // hand-over marker, so it hands over to the game window at its first
 // navigation: the only way to reach the game window without a page engine.
+#include "BareWindowLook.h"
 #include "app/OstrevinApp.h"
 #include "framework/Dpi.h"
 #include "game/GameDlg.h"
@@ -452,9 +453,6 @@ bool ScreenShows(HWND hWnd, const std::vector<SkinPoint>& points)
     return all && probed > 0;
 }
 
-// The colour the bare window fills itself with (its program's own).
-constexpr COLORREF kBareColour = RGB(0x30, 0x90, 0xC0);
-
 bool ShowsBareWindow(HWND hWnd)
 {
     RECT rc{};
@@ -770,7 +768,7 @@ void MeasureLaunches(const std::wstring& exe, const std::vector<SkinPoint>& skin
         if (!bare.Start(BareWindowPath(), L""))
             return false;
         HWND hWnd = nullptr;
-        const double elapsed = bare.WaitForWindow(L"Bare window", ShowsBareWindow, &hWnd);
+        const double elapsed = bare.WaitForWindow(kBareWindowTitle, ShowsBareWindow, &hWnd);
         if (elapsed < 0) {
             bare.Stop(nullptr, 0);
             return false;
