@@ -32,8 +32,15 @@ int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, PWSTR, int)
     windowClass.lpszClassName = L"QelmarchBenchBare";
     windowClass.hbrBackground = ::CreateSolidBrush(kBareColour);
     ::RegisterClassW(&windowClass);
-    HWND hWnd = ::CreateWindowExW(0, windowClass.lpszClassName, kBareWindowTitle, WS_POPUP, 100, 100, 200, 100,
-                                  nullptr, nullptr, hInstance, nullptr);
+    // 200 x 100 at 100 %, at the display's scale as every window of the
+    // client is (the process is aware of it by its manifest).
+    HDC hScreen = ::GetDC(nullptr);
+    const int dpi = hScreen ? ::GetDeviceCaps(hScreen, LOGPIXELSX) : 96;
+    if (hScreen)
+        ::ReleaseDC(nullptr, hScreen);
+    const auto scaled = [dpi](int size) { return ::MulDiv(size, dpi, 96); };
+    HWND hWnd = ::CreateWindowExW(0, windowClass.lpszClassName, kBareWindowTitle, WS_POPUP, scaled(100), scaled(100),
+                                  scaled(200), scaled(100), nullptr, nullptr, hInstance, nullptr);
     ::ShowWindow(hWnd, SW_SHOW);
     MSG msg;
     while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
