@@ -100,7 +100,7 @@ COPLoginDlg::~COPLoginDlg()
     m_updateLabel.SetImage(nullptr);
 }
 
-COPStdDlg* COPLoginDlg::GetLoginPageDlg() const { return static_cast<COPStdDlg*>(m_pStandardDlg.get()); }
+COPStdDlg* COPLoginDlg::GetLoginPageDlg() { return static_cast<COPStdDlg*>(StandardDialog()); }
 
 Gdiplus::Bitmap* COPLoginDlg::FrameAt(UINT index) const
 {
@@ -179,14 +179,15 @@ void COPLoginDlg::LayOutControls(UINT dpi)
     const int height = pFrame ? static_cast<int>(pFrame->GetHeight()) : 0;
     m_updateLabel.MoveWindow(ScaleForDpi(kUpdateLabelPosition.x, dpi), ScaleForDpi(kUpdateLabelPosition.y, dpi),
                              width, height);
+}
 
-    if (m_pStandardDlg) {
-        if (HWND hPage = m_pStandardDlg->GetDlgItem(IDC_LOGIN_PAGE))
-            ::MoveWindow(hPage, ScaleForDpi(kLoginPageArea.left, dpi),
-                         ScaleForDpi(kLoginPageArea.top + kLoginSkinTopMargin, dpi),
-                         ScaleForDpi(kLoginPageArea.right - kLoginPageArea.left, dpi),
-                         ScaleForDpi(kLoginPageArea.bottom - kLoginPageArea.top, dpi), TRUE);
-    }
+void COPLoginDlg::LayOutStandardDialog(UINT dpi)
+{
+    if (HWND hPage = m_pStandardDlg ? m_pStandardDlg->GetDlgItem(IDC_LOGIN_PAGE) : nullptr)
+        ::MoveWindow(hPage, ScaleForDpi(kLoginPageArea.left, dpi),
+                     ScaleForDpi(kLoginPageArea.top + kLoginSkinTopMargin, dpi),
+                     ScaleForDpi(kLoginPageArea.right - kLoginPageArea.left, dpi),
+                     ScaleForDpi(kLoginPageArea.bottom - kLoginPageArea.top, dpi), TRUE);
 }
 
 BOOL COPLoginDlg::OnInitDialog()

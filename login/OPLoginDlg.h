@@ -46,6 +46,8 @@ public:
     std::unique_ptr<CStandardDialog> CreateStandardDialog() override;
     void OnInitControls() override;
     void LayOutControls(UINT dpi) override;
+    // The login page's place in the companion.
+    void LayOutStandardDialog(UINT dpi) override;
     std::unique_ptr<Gdiplus::Bitmap> CreateBackground(UINT dpi) override;
     // The login skin's size, where a skin source is set.
     SIZE BackgroundSizeAhead(UINT dpi) override;
@@ -68,7 +70,7 @@ public:
     void SetTrayTip(const std::wstring& text) override;
 
     // The companion that carries the login page.
-    COPStdDlg* GetLoginPageDlg() const;
+    COPStdDlg* GetLoginPageDlg();
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

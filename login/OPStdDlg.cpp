@@ -13,10 +13,10 @@ COPStdDlg::~COPStdDlg()
 
 BOOL COPStdDlg::OnInitDialog()
 {
-    CStandardDialog::OnInitDialog();
+    const BOOL setFocus = CStandardDialog::OnInitDialog();
     // The page reports to the window this dialog lies over, the login window.
     m_browser.SetReportWindow(GetParentWnd() ? GetParentWnd()->GetSafeHwnd() : nullptr);
-    return TRUE;
+    return setFocus;
 }
 
 BOOL COPStdDlg::CreateLoginPage()

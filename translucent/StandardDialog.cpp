@@ -19,7 +19,9 @@ BOOL CStandardDialog::OnInitDialog()
     ScopedModule user32(L"User32.DLL");
     if (auto setAttributes = user32.proc<SetLayeredWindowAttributesFn>("SetLayeredWindowAttributes"))
         setAttributes(m_hWnd, m_colorKey, 0, LWA_COLORKEY);
-    return TRUE;
+    // Made hidden while the window below is in use: giving one of its
+    // controls the focus would take the activation from that window.
+    return FALSE;
 }
 
 void CStandardDialog::OnOK()

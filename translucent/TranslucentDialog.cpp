@@ -6,6 +6,8 @@ namespace {
 
 // The system's move command as if the caption had been grabbed (SC_MOVE + HTCAPTION).
 constexpr WPARAM kMoveByCaption = 0xF012;
+// Posted to itself after the first push: the companion is made then.
+constexpr UINT kMakeStandardDialog = WM_APP + 1;
 
 }  // namespace
 
@@ -19,7 +21,8 @@ CTranslucentDialog::CTranslucentDialog(UINT nIDTemplate, std::unique_ptr<Gdiplus
       m_bRenderSuppressed(false),
       m_nDpi(backgroundDpi),
       m_bPushed(false),
-      m_bBackgroundPending(false)
+      m_bBackgroundPending(false),
+      m_bStandardDlgAsked(false)
 {
     m_renderer.SetBackground(m_pBackground.get());
 }
@@ -36,6 +39,8 @@ BOOL CTranslucentDialog::OnInitDialog()
     m_blend = BLENDFUNCTION{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     OnInitControls();
     LayOutControls(m_nDpi);
+    if (m_pStandardDlg)
+        LayOutStandardDialog(m_nDpi);
     if (m_bBackgroundPending) {
         TakeNewBackground();
         // A picture that came out another size than told: the window takes
@@ -138,7 +143,39 @@ void CTranslucentDialog::PushAgainOnShow()
     GetWindowRect(&rcWindow);
     const POINT ptWindow{rcWindow.left, rcWindow.top};
     m_renderer.PushAgain(m_hWnd, &ptWindow, m_blend);
+    // The companion stays hidden until its owner shows it, so the player
+    // waits for none of it: it is made once the first frame is on its way.
+    if (!m_bPushed && !m_bStandardDlgAsked)
+        ::PostMessageW(m_hWnd, kMakeStandardDialog, 0, 0);
     m_bPushed = true;
+}
+
+CStandardDialog* CTranslucentDialog::StandardDialog()
+{
+    MakeStandardDialog();
+    return m_pStandardDlg.get();
+}
+
+void CTranslucentDialog::MakeStandardDialog()
+{
+    if (!m_hWnd || m_bStandardDlgAsked)
+        return;
+    m_bStandardDlgAsked = true;
+    m_pStandardDlg = CreateStandardDialog();
+    if (!m_pStandardDlg)
+        return;
+    if (!m_pStandardDlg->CDialog::Create(m_pStandardDlg->GetTemplateId(), m_pStandardDlg->GetParentWnd())) {
+        m_pStandardDlg.reset();
+        return;
+    }
+    // From here on every move and size of this window carries it along.
+    RECT rcClient{};
+    GetClientRect(&rcClient);
+    POINT ptClient{0, 0};
+    ClientToScreen(&ptClient);
+    ::SetWindowPos(m_pStandardDlg->m_hWnd, nullptr, ptClient.x, ptClient.y, rcClient.right, rcClient.bottom,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    LayOutStandardDialog(m_nDpi);
 }
 
 void CTranslucentDialog::ApplyDpi(UINT dpi, const POINT* pptCorner)
@@ -153,6 +190,8 @@ void CTranslucentDialog::ApplyDpi(UINT dpi, const POINT* pptCorner)
         m_bRenderSuppressed = true;
         TakeNewBackground();
         LayOutControls(dpi);
+        if (m_pStandardDlg)
+            LayOutStandardDialog(dpi);
         m_bRenderSuppressed = wasSuppressed;
         m_renderer.InvalidateAll();
     }
@@ -206,12 +245,6 @@ LRESULT CTranslucentDialog::OnCreate(const CREATESTRUCTW* pCreate)
 
     if (CDialog::WindowProc(WM_CREATE, 0, reinterpret_cast<LPARAM>(pCreate)) == -1)
         return -1;
-
-    m_pStandardDlg = CreateStandardDialog();
-    if (m_pStandardDlg) {
-        m_pStandardDlg->CDialog::Create(m_pStandardDlg->GetTemplateId(),
-                                        m_pStandardDlg->GetParentWnd());
-    }
 
     ModifyStyle(WS_CAPTION, WS_POPUP);
     MoveWindow(x, y, width, height, TRUE);
@@ -286,6 +319,9 @@ LRESULT CTranslucentDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
             ApplyDpi(dpi, nullptr);
         return result;
     }
+    case kMakeStandardDialog:
+        MakeStandardDialog();
+        return 0;
     case WM_DESTROY:
         m_renderer.Release();
         m_bPushed = false;

@@ -27,8 +27,15 @@ public:
 
     BOOL OnInitDialog() override;
     // Returns a new companion constructed with its template and this dialog as
-    // parent, window not yet created; or null for none. Called once, at WM_CREATE.
+    // parent, window not yet created; or null for none. Called once: right
+    // after the window's first frame reached the screen, or before that when
+    // StandardDialog is asked for it.
     virtual std::unique_ptr<CStandardDialog> CreateStandardDialog() = 0;
+    // Places what lies inside the companion for a window at dpi: once the
+    // companion is made, and again whenever the window's DPI changes.
+    virtual void LayOutStandardDialog(UINT dpi) {}
+    // The companion, made now if it was not yet; null for none.
+    CStandardDialog* StandardDialog();
     // Registers each control, in drawing order.
     virtual void OnInitControls() = 0;
     // Gives each control its images, fonts and place for a window at dpi:
@@ -83,6 +90,8 @@ private:
     // window can be seen, unless it is about to be.
     void RenderChanges(bool bAboutToShow);
     void PushAgainOnShow();
+    // Makes the companion over the client area, once.
+    void MakeStandardDialog();
 
     CLayeredRenderer m_renderer;
     // The DPI the background and the controls are drawn for.
@@ -93,4 +102,6 @@ private:
     // Whether the window was placed by a size known ahead and has yet to ask
     // for its background.
     bool m_bBackgroundPending;
+    // Whether the companion was asked for: it is made once at most.
+    bool m_bStandardDlgAsked;
 };

@@ -197,6 +197,11 @@ TEST_F(StartupTest, StartsTheLoginWindowOpensTheLoginPageAndWritesTheShortcut)
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(app.shortcutPath.c_str()));
     EXPECT_FALSE(portal.Saw("GET /micro/"));
 
+    // The companion, made after the window has shown, leaves it active.
+    PumpPending();
+    ASSERT_NE(nullptr, app.GetLoginDlg()->GetLoginPageDlg());
+    EXPECT_EQ(app.GetLoginDlg()->m_hWnd, ::GetActiveWindow());
+
     EXPECT_EQ(0u, EmulationValue());
     EXPECT_FALSE(app.OnIdle(0));
     // Written before the page, the process's first browser, was created.

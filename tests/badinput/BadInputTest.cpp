@@ -368,6 +368,9 @@ TEST_F(GonePayloadTest, AHandOverQueuedForALoginWindowThatIsDestroyedIsFreedByTh
         logins.push_back(login);
         app.m_pMainWnd = login;
         EXPECT_TRUE(login->Create(IDD_LOGIN_DIALOG, nullptr));
+        // Its companion, made once the window has shown, is no part of the count.
+        PumpPending();
+        EXPECT_NE(nullptr, login->GetLoginPageDlg());
         return login;
     };
     auto send = [](COPLoginDlg& login) {

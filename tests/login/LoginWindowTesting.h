@@ -35,7 +35,7 @@ public:
     int okCalls = 0;
     int cancelCalls = 0;
 
-    CStandardDialog* Companion() const { return m_pStandardDlg.get(); }
+    CStandardDialog* Companion() { return StandardDialog(); }
     const std::list<CTranslucentWnd*>& DrawingList() const { return m_translucentWnds; }
     Gdiplus::Bitmap* Frame(size_t index) const { return m_frames.at(index).get(); }
 

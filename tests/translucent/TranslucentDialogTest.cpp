@@ -85,8 +85,7 @@ TEST_F(TranslucentDialogTest, ASizeToldAheadPlacesTheWindowAndThePictureComesJus
         ASSERT_TRUE(dlg.Create());
 
         // Asked once, after the controls were laid out, before the window showed.
-        const std::vector<std::string> expected{"create-companion", "init-controls", "lay-out",
-                                                "background(hidden)"};
+        const std::vector<std::string> expected{"init-controls", "lay-out", "background(hidden)"};
         EXPECT_EQ(expected, dlg.events);
         RECT outer{0, 0, c.told.cx, c.told.cy};
         ::AdjustWindowRect(&outer, dlg.styleAtCreate, FALSE);
@@ -107,7 +106,7 @@ TEST_F(TranslucentDialogTest, ASizeToldAheadPlacesTheWindowAndThePictureComesJus
     TestTranslucentDialog dlg(nullptr);
     dlg.makeBackground = [](UINT) { return SolidBitmap(64, 48, 0xFF336699); };
     ASSERT_TRUE(dlg.Create());
-    const std::vector<std::string> expected{"background(hidden)", "create-companion", "init-controls", "lay-out"};
+    const std::vector<std::string> expected{"background(hidden)", "init-controls", "lay-out"};
     EXPECT_EQ(expected, dlg.events);
     const RECT rc = WindowRect(dlg.m_hWnd);
     EXPECT_EQ(64, rc.right - rc.left);
@@ -152,14 +151,21 @@ TEST_F(TranslucentDialogTest, CompanionIsOwnedAndCoversTheClientAreaWhereverItGo
     options.withCompanion = true;
     TestTranslucentDialog dlg(SolidBitmap(220, 150, 0xFF445566), options);
     ASSERT_TRUE(dlg.Create());
+    // The first frame waits for none of the companion: it is made once the
+    // window has been pushed, at the next pass through the message loop, and
+    // over the window wherever that is by then.
+    EXPECT_EQ((std::vector<std::string>{"init-controls", "lay-out"}), dlg.events);
+    dlg.MoveWindow(10, 20, 220, 150);
+    PumpPending();
+    EXPECT_EQ((std::vector<std::string>{"init-controls", "lay-out", "create-companion"}), dlg.events);
 
     CStandardDialog* companion = dlg.Companion();
     ASSERT_NE(nullptr, companion);
     ASSERT_TRUE(companion->IsWindow());
     EXPECT_EQ(dlg.m_hWnd, ::GetWindow(companion->m_hWnd, GW_OWNER));
     EXPECT_FALSE(companion->IsWindowVisible());
-    // The companion exists before the controls are set up.
-    EXPECT_EQ((std::vector<std::string>{"create-companion", "init-controls", "lay-out"}), dlg.events);
+    // Made once only.
+    EXPECT_EQ(3u, dlg.events.size());
 
     auto clientOnScreen = [&dlg] {
         RECT rc{};
@@ -176,6 +182,7 @@ TEST_F(TranslucentDialogTest, CompanionIsOwnedAndCoversTheClientAreaWhereverItGo
         EXPECT_EQ(client.bottom, rc.bottom);
     };
     expectCovered();
+    EXPECT_EQ(10, WindowRect(companion->m_hWnd).left);
 
     dlg.MoveWindow(40, 30, 220, 150);
     expectCovered();
@@ -186,6 +193,27 @@ TEST_F(TranslucentDialogTest, CompanionIsOwnedAndCoversTheClientAreaWhereverItGo
     expectCovered();
     EXPECT_EQ(-25, WindowRect(companion->m_hWnd).left);
     EXPECT_EQ(100, WindowRect(companion->m_hWnd).bottom - WindowRect(companion->m_hWnd).top);
+}
+
+TEST_F(TranslucentDialogTest, AWindowCreatedHiddenMakesItsCompanionWhenAskedForIt)
+{
+    TestDialogOptions options;
+    options.withCompanion = true;
+    options.shown = false;
+    TestTranslucentDialog dlg(SolidBitmap(120, 90, 0xFF445566), options);
+    ASSERT_TRUE(dlg.Create());
+    PumpPending();
+    EXPECT_EQ((std::vector<std::string>{"init-controls", "lay-out"}), dlg.events);
+
+    CStandardDialog* companion = dlg.Companion();
+    ASSERT_NE(nullptr, companion);
+    EXPECT_EQ(dlg.m_hWnd, ::GetWindow(companion->m_hWnd, GW_OWNER));
+    EXPECT_EQ(WindowRect(dlg.m_hWnd).left, WindowRect(companion->m_hWnd).left);
+    // Showing the window later makes no second one.
+    dlg.ShowWindow(SW_SHOWNOACTIVATE);
+    PumpPending();
+    EXPECT_EQ(companion, dlg.Companion());
+    EXPECT_EQ((std::vector<std::string>{"init-controls", "lay-out", "create-companion"}), dlg.events);
 }
 
 TEST_F(TranslucentDialogTest, ComposesBackgroundThenVisibleControlsInRegistrationOrder)

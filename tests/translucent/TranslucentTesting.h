@@ -129,7 +129,7 @@ public:
     std::vector<std::string> events;      // messages of interest, in order
     DWORD styleAtCreate = 0;
 
-    CStandardDialog* Companion() const { return m_pStandardDlg.get(); }
+    CStandardDialog* Companion() { return StandardDialog(); }
     void SuppressRendering(bool suppressed) { m_bRenderSuppressed = suppressed; }
     using CTranslucentDialog::RegisterTranslucentWnd;
 
