@@ -4,6 +4,7 @@
 #include "framework/Handles.h"
 #include "framework/PictureResample.h"
 #include "product/PictureAhead.h"
+#include "product/PngDecoder.h"
 #include "resource.h"
 
 #include <wincodec.h>
@@ -183,6 +184,27 @@ SIZE PngResourceSize(UINT id)
     return SIZE{static_cast<LONG>(width), static_cast<LONG>(height)};
 }
 
+// The picture in the pixels the imaging library gives for it, where it is
+// of the kind the program's pictures are drawn in; null otherwise, or where
+// it is broken, for the imaging library to try.
+BitmapPtr DecodeOwnPng(const BYTE* bytes, DWORD size)
+{
+    CPngDecoder png;
+    if (!png.Open(bytes, size))
+        return nullptr;
+    auto image = std::make_unique<Gdiplus::Bitmap>(static_cast<INT>(png.Width()), static_cast<INT>(png.Height()),
+                                                   PixelFormat32bppARGB);
+    if (image->GetLastStatus() != Gdiplus::Ok)
+        return nullptr;
+    Gdiplus::Rect area(0, 0, static_cast<INT>(png.Width()), static_cast<INT>(png.Height()));
+    Gdiplus::BitmapData data{};
+    if (image->LockBits(&area, Gdiplus::ImageLockModeWrite, PixelFormat32bppARGB, &data) != Gdiplus::Ok)
+        return nullptr;
+    const bool decoded = png.Decode(static_cast<BYTE*>(data.Scan0), data.Stride);
+    image->UnlockBits(&data);
+    return decoded ? std::move(image) : nullptr;
+}
+
 }  // namespace
 
 BitmapPtr DecodePngResourceOntoCanvas(UINT id, UINT top)
@@ -191,6 +213,23 @@ BitmapPtr DecodePngResourceOntoCanvas(UINT id, UINT top)
     const BYTE* bytes = PngResourceBytes(id, &size);
     if (!bytes || size == 0)
         return nullptr;
+    CPngDecoder png;
+    if (png.Open(bytes, size)) {
+        if (png.Height() + top > 0x7FFF)
+            return nullptr;
+        BitmapPtr canvas = CreateCanvas(png.Width(), png.Height() + top);
+        if (canvas->GetLastStatus() != Gdiplus::Ok)
+            return nullptr;
+        Gdiplus::Rect area(0, static_cast<INT>(top), static_cast<INT>(png.Width()), static_cast<INT>(png.Height()));
+        Gdiplus::BitmapData data{};
+        if (canvas->LockBits(&area, Gdiplus::ImageLockModeWrite, PixelFormat32bppARGB, &data) != Gdiplus::Ok)
+            return nullptr;
+        // As the imaging library draws it: a pixel with no alpha at all
+        // leaves the canvas transparent black.
+        const bool decoded = png.Decode(static_cast<BYTE*>(data.Scan0), data.Stride, true);
+        canvas->UnlockBits(&data);
+        return decoded ? std::move(canvas) : nullptr;
+    }
     ComPtr<IWICImagingFactory> factory;
     ComPtr<IWICStream> stream;
     ComPtr<IWICBitmapDecoder> decoder;
@@ -248,6 +287,8 @@ BitmapPtr LoadPngResource(UINT id)
     const BYTE* bytes = PngResourceBytes(id, &size);
     if (!bytes || size == 0)
         return CreateEmptyImage();
+    if (BitmapPtr image = DecodeOwnPng(bytes, size))
+        return image;
 
     // The decoder may keep reading the stream for as long as the image lives,
     // so the copy must outlive this call. The stream owns the block and frees

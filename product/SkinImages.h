@@ -23,11 +23,11 @@ constexpr int kLoginSkinTopMargin = 60;
 // image whose width and height read as 0.
 std::unique_ptr<Gdiplus::Bitmap> LoadPngResource(UINT id);
 
-// Decodes PNG resource `id` with the platform's decoder straight onto a new
-// transparent canvas `top` rows taller than the picture, below those rows:
-// the pixels drawing the decoded picture there gives, without a decoded
-// copy between. Null where the decoder cannot be had or fails; the caller
-// then goes through the imaging library.
+// Decodes PNG resource `id` straight onto a new transparent canvas `top`
+// rows taller than the picture, below those rows: the pixels drawing the
+// decoded picture there gives, without a decoded copy between. Null where
+// the picture cannot be decoded so; the caller then goes through the
+// imaging library.
 std::unique_ptr<Gdiplus::Bitmap> DecodePngResourceOntoCanvas(UINT id, UINT top);
 
 // Every picture is drawn twice: at 1x for 96 DPI and at 2x for 192 DPI.

@@ -16,6 +16,10 @@
 #define IDP_TEST_UNDECODABLE    5304
 #define IDP_TEST_ALPHA_RAMP     5305
 #define IDP_TEST_NOISE          5306
+#define IDP_TEST_FILTERS_STORED  5307
+#define IDP_TEST_FILTERS_FIXED   5308
+#define IDP_TEST_FILTERS_DYNAMIC 5309
+#define IDP_TEST_NO_ALPHA        5310
 #define IDP_TEST_MISSING        5399
 
 // Translucent toolkit tests (5200-5299)
