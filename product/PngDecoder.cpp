@@ -229,7 +229,7 @@ public:
         m_limit = m_buffer.data() + m_buffer.size() - kLongestMatch - kCopySlack;
     }
 
-    BYTE* Begin() const { return const_cast<BYTE*>(m_buffer.data()); }
+    BYTE* Begin() { return m_buffer.data(); }
     BYTE*& Out() { return m_out; }
     BYTE* Limit() const { return m_limit; }
 

@@ -163,25 +163,15 @@ const BYTE* PngResourceBytes(UINT id, DWORD* pSize)
 }
 
 // A picture's size as its PNG header gives it, without decoding it; 0 x 0
-// where the resource is missing or is no PNG.
+// where the resource is missing or is not of the kind the program reads.
 SIZE PngResourceSize(UINT id)
 {
     DWORD size = 0;
     const BYTE* bytes = PngResourceBytes(id, &size);
-    static const BYTE kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    // Signature, then the header chunk's length and type, width and height.
-    if (!bytes || size < 24 || std::memcmp(bytes, kSignature, sizeof(kSignature)) != 0 ||
-        std::memcmp(bytes + 12, "IHDR", 4) != 0)
+    CPngDecoder png;
+    if (!png.Open(bytes, size))
         return SIZE{};
-    auto bigEndian = [bytes](size_t at) {
-        return (static_cast<DWORD>(bytes[at]) << 24) | (static_cast<DWORD>(bytes[at + 1]) << 16) |
-               (static_cast<DWORD>(bytes[at + 2]) << 8) | bytes[at + 3];
-    };
-    const DWORD width = bigEndian(16);
-    const DWORD height = bigEndian(20);
-    if (width == 0 || height == 0 || width > 0x7FFF || height > 0x7FFF)
-        return SIZE{};
-    return SIZE{static_cast<LONG>(width), static_cast<LONG>(height)};
+    return SIZE{static_cast<LONG>(png.Width()), static_cast<LONG>(png.Height())};
 }
 
 // The picture in the pixels the imaging library gives for it, where it is

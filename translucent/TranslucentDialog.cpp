@@ -39,8 +39,6 @@ BOOL CTranslucentDialog::OnInitDialog()
     m_blend = BLENDFUNCTION{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     OnInitControls();
     LayOutControls(m_nDpi);
-    if (m_pStandardDlg)
-        LayOutStandardDialog(m_nDpi);
     if (m_bBackgroundPending) {
         TakeNewBackground();
         // A picture that came out another size than told: the window takes
@@ -245,6 +243,9 @@ LRESULT CTranslucentDialog::OnCreate(const CREATESTRUCTW* pCreate)
 
     if (CDialog::WindowProc(WM_CREATE, 0, reinterpret_cast<LPARAM>(pCreate)) == -1)
         return -1;
+    // A window made anew gets a companion of its own.
+    m_pStandardDlg.reset();
+    m_bStandardDlgAsked = false;
 
     ModifyStyle(WS_CAPTION, WS_POPUP);
     MoveWindow(x, y, width, height, TRUE);

@@ -27,9 +27,9 @@ public:
 
     BOOL OnInitDialog() override;
     // Returns a new companion constructed with its template and this dialog as
-    // parent, window not yet created; or null for none. Called once: right
-    // after the window's first frame reached the screen, or before that when
-    // StandardDialog is asked for it.
+    // parent, window not yet created; or null for none. Called once per
+    // window: as the message loop next runs after the window's first push,
+    // or before that when StandardDialog is asked for it.
     virtual std::unique_ptr<CStandardDialog> CreateStandardDialog() = 0;
     // Places what lies inside the companion for a window at dpi: once the
     // companion is made, and again whenever the window's DPI changes.

@@ -96,6 +96,15 @@ Decoded OwnDecode(const BYTE* bytes, size_t size, bool clearInvisible = false)
     return result;
 }
 
+// The chunks' own check, as the platform computes it.
+std::uint32_t ChunkCrc(const BYTE* typeAndBody, size_t size)
+{
+    using Crc32Fn = DWORD(WINAPI*)(DWORD, const BYTE*, INT);
+    static const auto crc32 = reinterpret_cast<Crc32Fn>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "RtlComputeCrc32")));
+    return crc32 ? crc32(0, typeAndBody, static_cast<INT>(size)) : 0;
+}
+
 TEST_F(PngDecoderTest, EveryPictureOfTheProgramDecodesToTheImagingLibrarysPixels)
 {
     const std::vector<Resource> pictures = EveryPngResource();
@@ -148,17 +157,12 @@ TEST_F(PngDecoderTest, OtherKindsOfPngAreLeftToTheImagingLibrary)
     for (const HeaderChange change : {HeaderChange{28, 1}, HeaderChange{24, 16}, HeaderChange{25, 3}}) {
         std::vector<BYTE> bytes(good.bytes, good.bytes + good.size);
         bytes[change.at] = change.value;
+        // With the header's own check made right again: the kind alone refuses it.
+        const std::uint32_t crc = ChunkCrc(bytes.data() + 12, 4 + 13);
+        for (int i = 0; i < 4; ++i)
+            bytes[29 + i] = static_cast<BYTE>(crc >> (24 - 8 * i));
         EXPECT_FALSE(png.Open(bytes.data(), bytes.size())) << change.at;
     }
-}
-
-// The chunks' own check, as the platform computes it.
-std::uint32_t ChunkCrc(const BYTE* typeAndBody, size_t size)
-{
-    using Crc32Fn = DWORD(WINAPI*)(DWORD, const BYTE*, INT);
-    static const auto crc32 = reinterpret_cast<Crc32Fn>(
-        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "RtlComputeCrc32")));
-    return crc32 ? crc32(0, typeAndBody, static_cast<INT>(size)) : 0;
 }
 
 void AppendChunk(std::vector<BYTE>& png, const char* type, const std::vector<BYTE>& body)
