@@ -646,6 +646,7 @@ private:
 struct LaunchFigures {
     std::vector<double> visibleTimes;
     std::vector<double> bareWindows;
+    std::vector<double> bareLayeredWindows;
     SIZE_T memoryAfterStart = 0;
     SIZE_T memoryAfterHalf = 0;
     SIZE_T memoryAfterRenders = 0;
@@ -669,6 +670,12 @@ std::wstring BareWindowPath()
 {
     const std::wstring own = OwnPath();
     return own.substr(0, own.find_last_of(L"\\/") + 1) + L"qelmarch_bare_window.exe";
+}
+
+std::wstring BareLayeredWindowPath()
+{
+    const std::wstring own = OwnPath();
+    return own.substr(0, own.find_last_of(L"\\/") + 1) + L"qelmarch_bare_layered_window.exe";
 }
 
 // Every timer-2 tick of the login window steps its animation and draws and
@@ -714,8 +721,8 @@ enum class Readings {
 // bare, bare then program, and so on) so that both see the machine as it is
 // at that moment and each follows the other's exit as often; the first start
 // of the program also gives the readings of a long run.
-void MeasureLaunches(const std::wstring& exe, const std::vector<SkinPoint>& skinPoints, Readings readings,
-                     LaunchFigures& figures)
+void MeasureLaunches(const std::wstring& exe, const std::vector<SkinPoint>& skinPoints, SIZE skinSize,
+                     Readings readings, LaunchFigures& figures)
 {
     const auto startProgram = [&](bool first) {
         ::DeleteFileW(DesktopShortcutPath().c_str());
@@ -777,10 +784,23 @@ void MeasureLaunches(const std::wstring& exe, const std::vector<SkinPoint>& skin
         bare.Stop(hWnd, IDCANCEL);
         return true;
     };
+    // Beside each pair, not judged: the floor for a translucent window of the
+    // login window's size.
+    const auto startBareLayered = [&] {
+        ChildProcess bare;
+        if (!bare.Start(BareLayeredWindowPath(), std::to_wstring(skinSize.cx) + L" " + std::to_wstring(skinSize.cy)))
+            return;
+        HWND hWnd = nullptr;
+        const double elapsed = bare.WaitForWindow(kBareLayeredWindowTitle, ShowsBareWindow, &hWnd);
+        if (elapsed >= 0)
+            figures.bareLayeredWindows.push_back(elapsed);
+        bare.Stop(hWnd, IDCANCEL);
+    };
     for (int i = 0; i < kLaunches; ++i) {
         const bool programFirst = i % 2 == 0;
         if (!(programFirst ? startProgram(i == 0) && startBare() : startBare() && startProgram(false)))
             return;
+        startBareLayered();
     }
 }
 
@@ -850,12 +870,31 @@ void PrintStep(const RenderFigures& render)
 
 // Each start of the program against the bare window started next to it:
 // what the machine did in between cancels out.
-double PairedDifferenceMs(const LaunchFigures& launch)
+double PairedDifferenceMs(const std::vector<double>& times, const std::vector<double>& bareWindows)
 {
     std::vector<double> differences;
-    for (size_t i = 0; i < launch.visibleTimes.size() && i < launch.bareWindows.size(); ++i)
-        differences.push_back(launch.visibleTimes[i] - launch.bareWindows[i]);
+    for (size_t i = 0; i < times.size() && i < bareWindows.size(); ++i)
+        differences.push_back(times[i] - bareWindows[i]);
     return Median(differences) * 1000.0;
+}
+
+double PairedDifferenceMs(const LaunchFigures& launch)
+{
+    return PairedDifferenceMs(launch.visibleTimes, launch.bareWindows);
+}
+
+// Where every start of the layered floor showed, how much of the program's
+// time over the bare window any translucent window of its size costs.
+void PrintLayeredFloor(const LaunchFigures& launch)
+{
+    if (launch.bareLayeredWindows.size() != launch.bareWindows.size()) {
+        std::printf("  a bare translucent window of the same size: did not show every time\n");
+        return;
+    }
+    std::printf("  a bare translucent window of the same size, pushed once (the system's share, no goal):"
+                " %8.1f ms, start by start %+.1f ms\n",
+                Median(launch.bareLayeredWindows) * 1000.0,
+                PairedDifferenceMs(launch.bareLayeredWindows, launch.bareWindows));
 }
 
 // False when the figure could not be taken.
@@ -875,6 +914,7 @@ bool PrintStartUp(const LaunchFigures& launch, double goalOverBareMs)
                 bareMs, goalOverBareMs, Verdict(visibleMs <= bareMs + goalOverBareMs));
     std::printf("  start by start against the bare window beside it, median of the differences: %+8.1f ms\n",
                 PairedDifferenceMs(launch));
+    PrintLayeredFloor(launch);
     return true;
 }
 
@@ -946,19 +986,21 @@ int wmain(int argc, wchar_t** argv)
     std::fflush(stdout);
 
     LaunchFigures launch;
+    const SIZE skinSize{render.skinWidth, render.skinHeight};
     if (startUpOnly) {
-        MeasureLaunches(exe, render.skinPoints, Readings::kNone, launch);
+        MeasureLaunches(exe, render.skinPoints, skinSize, Readings::kNone, launch);
         std::printf("process start to login window on the screen with its skin, median of %d: %8.1f ms"
                     " (bare window %8.1f ms; start by start %+.1f ms)\n",
                     kLaunches, Median(launch.visibleTimes) * 1000.0, Median(launch.bareWindows) * 1000.0,
                     PairedDifferenceMs(launch));
+        PrintLayeredFloor(launch);
         return 0;
     }
     if (scaleFigures) {
-        MeasureLaunches(exe, render.skinPoints, Readings::kMemory, launch);
+        MeasureLaunches(exe, render.skinPoints, skinSize, Readings::kMemory, launch);
         complete = PrintStartUp(launch, kScaledVisibleOverBareGoalMs) && complete;
     } else {
-        MeasureLaunches(exe, render.skinPoints, Readings::kMemoryAndCpu, launch);
+        MeasureLaunches(exe, render.skinPoints, skinSize, Readings::kMemoryAndCpu, launch);
         MeasureGameWindow(handoverExe, launch);
         struct CpuLine {
             const char* what;
