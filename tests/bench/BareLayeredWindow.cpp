@@ -4,28 +4,12 @@
 // difference to the bare window is what the system itself charges for
 // showing a translucent window that large, before any picture of its own.
 #include "BareWindowLook.h"
+#include "BareWindowProc.h"
 
 #include <windows.h>
 
 #include <cstdlib>
 #include <cwchar>
-
-namespace {
-
-LRESULT CALLBACK BareWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_COMMAND || message == WM_CLOSE) {
-        ::DestroyWindow(hWnd);
-        return 0;
-    }
-    if (message == WM_DESTROY) {
-        ::PostQuitMessage(0);
-        return 0;
-    }
-    return ::DefWindowProcW(hWnd, message, wParam, lParam);
-}
-
-}  // namespace
 
 int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, PWSTR, int)
 {

@@ -4,25 +4,9 @@
 // on the screen is process start, the display driver and one window: what
 // every program pays before any work of its own.
 #include "BareWindowLook.h"
+#include "BareWindowProc.h"
 
 #include <windows.h>
-
-namespace {
-
-LRESULT CALLBACK BareWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_COMMAND || message == WM_CLOSE) {
-        ::DestroyWindow(hWnd);
-        return 0;
-    }
-    if (message == WM_DESTROY) {
-        ::PostQuitMessage(0);
-        return 0;
-    }
-    return ::DefWindowProcW(hWnd, message, wParam, lParam);
-}
-
-}  // namespace
 
 int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, PWSTR, int)
 {
