@@ -10,7 +10,9 @@
 //   qelmarch_bench <path of Qelmarch.exe> <path of the hand-over build> [--start-up-only | --scale-figures]
 //
 // The bare window the start-up is judged against is qelmarch_bare_window.exe,
-// built beside this program: the platform's floor for a first window.
+// built beside this program: the platform's floor for a first window. Beside
+// it, without a goal, qelmarch_bare_layered_window.exe shows a translucent
+// window of the login window's size: the system's share of showing ours.
 //
 // --scale-figures takes only the figures a display scale changes (the step
 // beside the push, start-up, memory, size) and judges them by the goals for
