@@ -39,8 +39,11 @@ int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, PWSTR, int)
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     HBITMAP hBitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!hBitmap || !bits)
+    if (!hBitmap || !bits) {
+        if (hBitmap)
+            ::DeleteObject(hBitmap);
         return 1;
+    }
     // Opaque, so premultiplied and straight alike.
     const DWORD pixel = 0xFF000000u | (GetRValue(kBareColour) << 16) | (GetGValue(kBareColour) << 8) |
                         GetBValue(kBareColour);
