@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -91,12 +92,24 @@ Look LookOf(TestLoginDlg& dlg)
 
 // Looks are handed from one scale's test process to a later one through
 // files: Wine has one DPI per process, so a start at another DPI can only
-// be seen in another process. ctest runs the scales from 96 up.
+// be seen in another process. ctest runs the 96-DPI case before the 192-DPI
+// one, possibly on another worker with a prefix of its own: the suite names
+// a folder its workers share (QELMARCH_SHARED_FOLDER, made anew for each
+// run); run by hand, the prefix's temporary folder serves.
 std::wstring LookFile(const wchar_t* name)
 {
-    wchar_t folder[MAX_PATH] = {};
-    ::GetTempPathW(MAX_PATH, folder);
-    return std::wstring(folder) + L"qelmarch-dpi-look-" + name + L".bin";
+    std::wstring folder;
+    if (const char* pShared = std::getenv("QELMARCH_SHARED_FOLDER"); pShared && *pShared) {
+        for (const char* p = pShared; *p; ++p)
+            folder += static_cast<wchar_t>(static_cast<unsigned char>(*p));
+    } else {
+        wchar_t temp[MAX_PATH] = {};
+        ::GetTempPathW(MAX_PATH, temp);
+        folder = temp;
+    }
+    if (!folder.empty() && folder.back() != L'\\')
+        folder += L'\\';
+    return folder + L"qelmarch-dpi-look-" + name + L".bin";
 }
 
 void SaveLook(const Look& look, const wchar_t* name)

@@ -4,6 +4,8 @@
 # a program once more, and that it passes output and status through.
 set -u
 launcher="$1/tools/wine-test-exec"
+# Outside any worker and prefix: the workers have a test of their own.
+unset QELMARCH_WORKERS_DIR CTEST_RESOURCE_GROUP_0_WORKERS QELMARCH_TEST_DPI WINEPREFIX
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/bin"
