@@ -308,8 +308,15 @@ TEST_F(LoginWindowTest, EachPortalButtonTakesAClickAtItsScaledPlaceAndNotBesideI
 
 TEST_F(LoginWindowTest, AChangeOfDpiGivesWhatAStartAtTheNewDpiGives)
 {
+    ASSERT_TRUE(MovePointerOutOfTheWay());
     CreateLoginWindow();
     const UINT dpi = ScaleUnderTest();
+    // The update notice steps every 200 ms (timer 2): on a busy machine a
+    // step could fall between two of the looks compared here, in this
+    // process or the other scale's, so the notice is held at its first frame.
+    dlg->KillTimer(2);
+    while (dlg->m_nFrame != 0)
+        dlg->SendMessage(WM_TIMER, 2, 0);
     dlg->ShowWindow(SW_SHOW);
     PumpPending();
     const Look start = LookOf(*dlg);

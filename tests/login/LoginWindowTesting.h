@@ -139,6 +139,20 @@ protected:
     // a little way off so that it really enters what lies there; waits for
     // the window to open an address (dlg->opened, emptied first). False when
     // the click could not be played.
+    // Puts the real pointer in the screen's top-left corner, away from every
+    // control of a login window centred or at (40, 30), at any scale: an
+    // earlier case of the same X server may have left it on a button, whose
+    // hover look then comes and goes as windows move under it.
+    static bool MovePointerOutOfTheWay()
+    {
+        PointerGesture away;
+        away.MoveTo({0, 0});
+        if (!away.Start())
+            return false;
+        PumpUntil([&] { return away.Finished(); }, 5000);
+        return away.Played();
+    }
+
     bool ClickForAnAddress(POINT pt)
     {
         dlg->opened.clear();
