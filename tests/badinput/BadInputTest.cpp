@@ -477,13 +477,18 @@ TEST(VanishingCacheFolderTest, AFolderRemovedWhileItIsEmptiedEndsTheWalkQuietlyW
 
         int listings = 0;
         bool overlapped = false;
-        const BOOL listed = DeleteFolderContents(root, [&](const std::wstring&) {
+        const BOOL listed = DeleteFolderContents(root, [&](const std::wstring& folder) {
             if (++listings != removedAtListing)
                 return;
             RemoveTree(root);
-            // The tree is gone while the walk is still inside it.
-            overlapped = ::GetFileAttributesW((root + L"\\f0").c_str()) == INVALID_FILE_ATTRIBUTES &&
-                         ::GetFileAttributesW((root + L"\\f119").c_str()) == INVALID_FILE_ATTRIBUTES;
+            // The tree is gone while the walk is still inside it, but for
+            // the folder the walk holds open.
+            overlapped = true;
+            for (int i = 0; i < 120; ++i) {
+                const std::wstring other = root + L"\\f" + std::to_wstring(i);
+                if (folder.compare(0, other.size() + 1, other + L"\\") != 0 && folder != other)
+                    overlapped = overlapped && ::GetFileAttributesW(other.c_str()) == INVALID_FILE_ATTRIBUTES;
+            }
         });
         ASSERT_TRUE(overlapped);
         // The root was listed before it went; nothing could be listed after.

@@ -127,7 +127,7 @@ TEST(WindowBinding, CommandsReachTheirHandlersAndCloseBecomesCancel)
 }
 
 // The edit control with a window object of its own, which notes its turn in
-// the walk and keeps the key when told to.
+// the walk and keeps a key when told to.
 class PreTranslatingEdit : public CWnd {
 public:
     explicit PreTranslatingEdit(std::vector<std::string>& turns) : m_turns(turns) {}
@@ -135,8 +135,9 @@ public:
 
     BOOL PreTranslateMessage(MSG* pMsg) override
     {
-        if (pMsg->message == WM_KEYDOWN)
-            m_turns.push_back("edit");
+        if (pMsg->message != WM_KEYDOWN)
+            return CWnd::PreTranslateMessage(pMsg);
+        m_turns.push_back("edit");
         return keep ? TRUE : CWnd::PreTranslateMessage(pMsg);
     }
 

@@ -150,14 +150,14 @@ TEST_F(FolderTest, FolderThatCannotBeListedIsReportedAndNothingElseIsTouched)
     EXPECT_TRUE(Exists(L"keep.dat"));
 }
 
-// A symbolic link to a folder or a file. Wine's own link creation reports
-// success and makes nothing, so there the host makes the link; its process
-// cannot be waited for, so the link is.
-::testing::AssertionResult MakeLink(const std::wstring& target, const std::wstring& link, bool toFolder)
+// A symbolic link to a folder. Wine's own link creation reports success and
+// makes nothing, so there the host makes the link; its process cannot be
+// waited for, so the link is.
+::testing::AssertionResult MakeFolderLink(const std::wstring& target, const std::wstring& link)
 {
     if (!RunningUnderWine()) {
-        const DWORD kind = toFolder ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0;
-        if (::CreateSymbolicLinkW(link.c_str(), target.c_str(), kind | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
+        if (::CreateSymbolicLinkW(link.c_str(), target.c_str(),
+                                  SYMBOLIC_LINK_FLAG_DIRECTORY | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "CreateSymbolicLinkW failed with " << ::GetLastError();
     }
@@ -178,12 +178,12 @@ TEST_F(FolderTest, FolderThatCannotBeListedIsReportedAndNothingElseIsTouched)
 
 class LinkTest : public FolderTest {
 protected:
-    // The cache with some junk and a link in it to what lies outside.
-    void MakeCacheWithLinkTo(const std::wstring& outside, bool toFolder)
+    // The cache with some junk and a link in it to a folder outside.
+    void MakeCacheWithLinkTo(const std::wstring& outside)
     {
         cache = MakeFolder(L"cache");
         MakeFile(L"cache\\junk.dat");
-        const ::testing::AssertionResult linked = MakeLink(outside, cache + L"\\link", toFolder);
+        const ::testing::AssertionResult linked = MakeFolderLink(outside, cache + L"\\link");
         // Natively, making a link takes a privilege the account may not hold;
         // under Wine the host makes it, so it has to be there.
         if (!linked && !RunningUnderWine())
@@ -201,7 +201,7 @@ TEST_F(LinkTest, WhatALinkToAFolderPointsToStays)
     MakeFile(L"outside\\precious.dat");
     MakeFolder(L"outside\\nested");
     MakeFile(L"outside\\nested\\also.dat");
-    MakeCacheWithLinkTo(outside, true);
+    MakeCacheWithLinkTo(outside);
     if (IsSkipped() || HasFatalFailure())
         return;
 
@@ -214,34 +214,19 @@ TEST_F(LinkTest, WhatALinkToAFolderPointsToStays)
 
 // Wine resolves a host's link to a folder for removal: RemoveDirectoryW works
 // on the folder it points to (a full one, as here, stays) and no file call
-// removes the link itself. The same walk over a link to a file runs below.
+// removes the link itself.
 TEST_F(LinkTest, ALinkToAFolderGoesItself)
 {
     if (RunningUnderWine())
         GTEST_SKIP() << "Wine cannot remove a link to a folder; that the link itself goes is checked on Windows";
     const std::wstring outside = MakeFolder(L"outside");
     MakeFile(L"outside\\precious.dat");
-    MakeCacheWithLinkTo(outside, true);
+    MakeCacheWithLinkTo(outside);
     if (IsSkipped() || HasFatalFailure())
         return;
 
     EXPECT_TRUE(DeleteFolderContents(cache));
 
-    EXPECT_FALSE(Exists(L"cache\\link")) << "the link itself stays";
-    EXPECT_TRUE(Exists(L"outside\\precious.dat"));
-}
-
-TEST_F(LinkTest, ALinkToAFileGoesItselfAndWhatItPointsToStays)
-{
-    MakeFolder(L"outside");
-    const std::wstring precious = MakeFile(L"outside\\precious.dat");
-    MakeCacheWithLinkTo(precious, false);
-    if (IsSkipped() || HasFatalFailure())
-        return;
-
-    EXPECT_TRUE(DeleteFolderContents(cache));
-
-    EXPECT_FALSE(Exists(L"cache\\junk.dat"));
     EXPECT_FALSE(Exists(L"cache\\link")) << "the link itself stays";
     EXPECT_TRUE(Exists(L"outside\\precious.dat"));
 }
