@@ -18,6 +18,7 @@
 #include "support/BrowserEvents.h"
 #include "support/ImageTesting.h"
 #include "support/MessagePump.h"
+#include "support/OpenHandles.h"
 #include "support/TestSurface.h"
 #include "test_resource.h"
 
@@ -472,8 +473,8 @@ TEST(VanishingCacheFolderTest, AFolderRemovedWhileItIsEmptiedEndsTheWalkQuietlyW
     for (int removedAtListing : {2, 120}) {
         SCOPED_TRACE(removedAtListing);
         BuildTree(root, 120);
-        DWORD handlesBefore = 0;
-        ::GetProcessHandleCount(::GetCurrentProcess(), &handlesBefore);
+        const DWORD handlesBefore = OpenHandleCount();
+        ASSERT_GT(handlesBefore, 0u);
 
         int listings = 0;
         bool overlapped = false;
@@ -497,9 +498,7 @@ TEST(VanishingCacheFolderTest, AFolderRemovedWhileItIsEmptiedEndsTheWalkQuietlyW
 
         // The walk closed every listing it opened; what it could not remove
         // while the other party held it goes with the next cleaning.
-        DWORD handlesAfter = 0;
-        ::GetProcessHandleCount(::GetCurrentProcess(), &handlesAfter);
-        EXPECT_EQ(handlesBefore, handlesAfter);
+        EXPECT_EQ(handlesBefore, OpenHandleCount());
         if (::GetFileAttributesW(root.c_str()) != INVALID_FILE_ATTRIBUTES) {
             EXPECT_TRUE(DeleteFolderContents(root));
             WIN32_FIND_DATAW found{};

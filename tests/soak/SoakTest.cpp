@@ -18,8 +18,10 @@
 #include "login/OPStdDlg.h"
 #include "resource.h"
 #include "support/BrowserEvents.h"
+#include "support/HostSide.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MessagePump.h"
+#include "support/OpenHandles.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +93,7 @@ struct Handles {
     static Handles Now()
     {
         Handles h;
-        ::GetProcessHandleCount(::GetCurrentProcess(), &h.kernel);
+        h.kernel = OpenHandleCount();
         // Windows counts these; Wine reports 0 for both, and its GDI objects
         // are counted in its table instead. Its USER objects cannot be.
         h.gdi = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
@@ -244,6 +246,7 @@ TEST_F(SoakTest, AnEveningOfRendersPaintsTitlesAndHandOversLeavesMemoryAndHandle
     // not one of two zeros.
     const DWORD gdiBeforeProbe = Handles::Now().gdi;
     ASSERT_GT(gdiBeforeProbe, 0u) << "no count of GDI objects";
+    ASSERT_GT(OpenHandleCount(), 0u) << "no count of kernel handles";
     HBRUSH hProbe = ::CreateSolidBrush(RGB(1, 2, 3));
     EXPECT_EQ(gdiBeforeProbe + 1, Handles::Now().gdi);
     ::DeleteObject(hProbe);
@@ -281,7 +284,14 @@ TEST_F(SoakTest, AnEveningOfRendersPaintsTitlesAndHandOversLeavesMemoryAndHandle
 
     EXPECT_LE(memoryAfter, memoryBefore + kAllowedGrowth)
         << "private memory grew by " << (memoryAfter - memoryBefore) / 1024 << " KB";
-    EXPECT_EQ(handlesBefore.kernel, handlesAfter.kernel);
+    if (RunningUnderWine()) {
+        // Counted there with the platform's own connections and worker
+        // threads, which come and go by one or two; a handle leaked per
+        // render, paint or message would be thousands.
+        EXPECT_LE(handlesAfter.kernel, handlesBefore.kernel + 2);
+    } else {
+        EXPECT_EQ(handlesBefore.kernel, handlesAfter.kernel);
+    }
     EXPECT_EQ(handlesBefore.gdi, handlesAfter.gdi) << "GDI objects";
     EXPECT_EQ(handlesBefore.user, handlesAfter.user) << "USER objects (counted on Windows only)";
     ::DestroyWindow(receiver.m_hWnd);
