@@ -63,8 +63,9 @@ TEST_F(LoginHtmlCtrlTest, MarkedNavigationIsHandedOverInsteadOfSent)
     // The same steps with an address without the marker: it goes out, so
     // the engine does not simply drop a navigation that another follows at
     // once. A real request can wait on Wine's COM services starting up.
+    const int seenBefore = page.navigationsSeen;
     page.Navigate2(server.Url(L"/Lobby/Play.aspx?User=MiXeD&Key=AbC"));
-    ASSERT_TRUE(PumpUntil([&] { return page.navigationsSeen == 1; }, 30000));
+    ASSERT_TRUE(PumpUntil([&] { return page.navigationsSeen > seenBefore; }, 30000));
     page.Navigate2(server.Url(L"/after-unmarked"));
     ASSERT_TRUE(PumpUntil([&] { return server.Saw("GET /after-unmarked "); }, 30000));
     EXPECT_TRUE(server.Saw("GET /Lobby/Play.aspx?User=MiXeD&Key=AbC "));
