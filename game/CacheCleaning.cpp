@@ -22,7 +22,7 @@ void CleanBrowserCache()
         DeleteFolderContents(folder);
 }
 
-BOOL DeleteFolderContents(const std::wstring& folder)
+BOOL DeleteFolderContents(const std::wstring& folder, const std::function<void(const std::wstring&)>& onListed)
 {
     // "\*.*" alone would list the root of the current drive.
     if (folder.empty())
@@ -33,6 +33,8 @@ BOOL DeleteFolderContents(const std::wstring& folder)
     const ScopedFindFile listing((folder + L"\\*.*").c_str(), found);
     if (!listing.ok())
         return FALSE;
+    if (onListed)
+        onListed(folder);
     do {
         const std::wstring name = found.cFileName;
         if (name == L"." || name == L".." || IsDesktopIni(name.c_str()))
@@ -50,7 +52,7 @@ BOOL DeleteFolderContents(const std::wstring& folder)
 
         if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
             if (!isLink)
-                DeleteFolderContents(full);
+                DeleteFolderContents(full, onListed);
             ::RemoveDirectoryW(full.c_str());
         } else {
             ::DeleteFileW(full.c_str());

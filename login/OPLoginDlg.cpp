@@ -111,7 +111,7 @@ BOOL COPLoginDlg::DestroyWindow()
 {
     m_sessionMute.Restore();
     ::UnregisterHotKey(m_hWnd, m_nHotKeyId);
-    ::Shell_NotifyIconW(NIM_DELETE, &m_nid);
+    NotifyShell(NIM_DELETE, &m_nid);
     return CTranslucentDialog::DestroyWindow();
 }
 
@@ -212,7 +212,7 @@ BOOL COPLoginDlg::OnInitDialog()
     return TRUE;
 }
 
-void COPLoginDlg::AddTrayIcon() { ::Shell_NotifyIconW(NIM_ADD, &m_nid); }
+void COPLoginDlg::AddTrayIcon() { NotifyShell(NIM_ADD, &m_nid); }
 
 void COPLoginDlg::UseIconsFor(UINT dpi)
 {
@@ -227,7 +227,7 @@ void COPLoginDlg::UseIconsFor(UINT dpi)
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hSmallIcon));
     if (m_nid.hWnd) {
         m_nid.hIcon = hSmallIcon;
-        ::Shell_NotifyIconW(NIM_MODIFY, &m_nid);
+        NotifyShell(NIM_MODIFY, &m_nid);
     }
     // The old icons go only once nothing shows them any more.
     m_scaledIcons = std::move(icons);
@@ -236,7 +236,7 @@ void COPLoginDlg::UseIconsFor(UINT dpi)
 void COPLoginDlg::SetTrayTip(const std::wstring& text)
 {
     ::lstrcpynW(m_nid.szTip, text.c_str(), kTrayTipCopyLimit);
-    ::Shell_NotifyIconW(NIM_MODIFY, &m_nid);
+    NotifyShell(NIM_MODIFY, &m_nid);
 }
 
 void COPLoginDlg::StartAnimation() { SetTimer(kAnimationTimer, kAnimationPeriodMs); }
@@ -476,6 +476,8 @@ void COPLoginDlg::TrackTrayMenu(HMENU hPopup, POINT ptCursor)
 {
     ::TrackPopupMenu(hPopup, TPM_RIGHTBUTTON, ptCursor.x, ptCursor.y, 0, m_hWnd, nullptr);
 }
+
+BOOL COPLoginDlg::NotifyShell(DWORD message, NOTIFYICONDATAW* pData) { return ::Shell_NotifyIconW(message, pData); }
 
 void COPLoginDlg::ShowTrayMenu()
 {

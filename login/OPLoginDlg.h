@@ -116,6 +116,8 @@ protected:
     virtual void OpenInBrowser(const std::wstring& url);
     // Shows the tray menu and waits for the player's choice.
     virtual void TrackTrayMenu(HMENU hPopup, POINT ptCursor);
+    // Hands the tray icon's record to the shell.
+    virtual BOOL NotifyShell(DWORD message, NOTIFYICONDATAW* pData);
 
 private:
     void OpenPortalPage(const std::wstring& url);

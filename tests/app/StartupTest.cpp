@@ -247,6 +247,7 @@ TEST_F(StartupTest, StartsTheLoginWindowOpensTheLoginPageAndWritesTheShortcut)
 
 TEST_F(StartupTest, AnExitBeforeTheFirstIdleMomentStillWritesTheShortcutButOpensNoPage)
 {
+    ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kEmulationKey, OwnFileName().c_str());
     LoopbackHttpServer portal;
     ASSERT_TRUE(portal.Start());
     app.SetAddresses(portal.Url(L"/micro/"));
@@ -254,6 +255,9 @@ TEST_F(StartupTest, AnExitBeforeTheFirstIdleMomentStillWritesTheShortcutButOpens
     // The player closes the window before the loop ever runs dry.
     Exit();
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(app.shortcutPath.c_str()));
+    // The document mode is written just before the page's browser control is
+    // made, at once, where a request may take seconds to arrive.
+    EXPECT_EQ(0u, EmulationValue()) << "the login page was opened";
     PumpFor(300);
     EXPECT_FALSE(portal.Saw("GET /micro/"));
     ::DeleteFileW(app.shortcutPath.c_str());

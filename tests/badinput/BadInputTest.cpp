@@ -18,6 +18,7 @@
 #include "support/BrowserEvents.h"
 #include "support/ImageTesting.h"
 #include "support/MessagePump.h"
+#include "support/OpenHandles.h"
 #include "support/TestSurface.h"
 #include "test_resource.h"
 
@@ -211,6 +212,8 @@ protected:
 TEST_F(OddAddressTest, LongAndUnusualAddressesAreMatchedAndHandedOverAsTheyCame)
 {
     const std::wstring longPath(100000, L'Q');
+    const std::wstring prefix = L"http://g.example/s?";
+    const size_t exactFill = 100000 - prefix.size() - 11;
     const wchar_t nul = L'\0';
     struct Row {
         const char* what;
@@ -220,6 +223,12 @@ TEST_F(OddAddressTest, LongAndUnusualAddressesAreMatchedAndHandedOverAsTheyCame)
     } rows[] = {
         {"100,000 characters, marker at the end: all of it, lower-cased",
          L"http://g.example/" + longPath + L"?OPCLIENT=1", true, L"http://g.example/" + std::wstring(100000, L'q') + L"?opclient=1"},
+        {"exactly 100,000 characters with the marker: all 100,000 handed over",
+         prefix + std::wstring(exactFill, L'Q') + L"&OPCLIENT=1", true, prefix + std::wstring(exactFill, L'q') + L"&opclient=1"},
+        {"100,000 characters without the marker stay where they are", prefix + longPath, false, L""},
+        {"unpaired surrogates, a noncharacter and private-use text around the marker are kept",
+         L"http://g.example/\xD800\xDFFF\xDC00?\uFFFF\uE000OpClient=1\xDBFF", true,
+         L"http://g.example/\xD800\xDFFF\xDC00?\uFFFF\uE000opclient=1\xDBFF"},
         {"right-to-left marks and overrides are kept",
          L"http://g.example/\x200F\x202E\x05D0?opclient=1\x202C", true, L"http://g.example/\x200F\x202E\x05D0?opclient=1\x202C"},
         {"emoji are kept; the marker still matches next to them",
@@ -459,27 +468,37 @@ void RemoveTree(const std::wstring& folder)
 TEST(VanishingCacheFolderTest, AFolderRemovedWhileItIsEmptiedEndsTheWalkQuietlyWithNoHandleLeft)
 {
     const std::wstring root = ScratchFolder();
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
+    // The other party removes the whole tree while the walk waits in a
+    // folder it has just listed: the first one inside, and one halfway.
+    for (int removedAtListing : {2, 120}) {
+        SCOPED_TRACE(removedAtListing);
         BuildTree(root, 120);
-        DWORD handlesBefore = 0;
-        ::GetProcessHandleCount(::GetCurrentProcess(), &handlesBefore);
+        const DWORD handlesBefore = OpenHandleCount();
+        ASSERT_GT(handlesBefore, 0u);
 
-        std::atomic<bool> go{false};
-        std::thread remover([&] {
-            while (!go)
-                std::this_thread::yield();
+        int listings = 0;
+        bool overlapped = false;
+        const BOOL listed = DeleteFolderContents(root, [&](const std::wstring& folder) {
+            if (++listings != removedAtListing)
+                return;
             RemoveTree(root);
+            // The tree is gone while the walk is still inside it, but for
+            // the folder the walk holds open.
+            overlapped = true;
+            for (int i = 0; i < 120; ++i) {
+                const std::wstring other = root + L"\\f" + std::to_wstring(i);
+                if (folder.compare(0, other.size() + 1, other + L"\\") != 0 && folder != other)
+                    overlapped = overlapped && ::GetFileAttributesW(other.c_str()) == INVALID_FILE_ATTRIBUTES;
+            }
         });
-        go = true;
-        DeleteFolderContents(root);
-        remover.join();
+        ASSERT_TRUE(overlapped);
+        // The root was listed before it went; nothing could be listed after.
+        EXPECT_TRUE(listed);
+        EXPECT_EQ(removedAtListing, listings);
 
         // The walk closed every listing it opened; what it could not remove
         // while the other party held it goes with the next cleaning.
-        DWORD handlesAfter = 0;
-        ::GetProcessHandleCount(::GetCurrentProcess(), &handlesAfter);
-        EXPECT_EQ(handlesBefore, handlesAfter);
+        EXPECT_EQ(handlesBefore, OpenHandleCount());
         if (::GetFileAttributesW(root.c_str()) != INVALID_FILE_ATTRIBUTES) {
             EXPECT_TRUE(DeleteFolderContents(root));
             WIN32_FIND_DATAW found{};

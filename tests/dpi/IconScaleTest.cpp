@@ -56,14 +56,22 @@ TEST_F(LoginWindowTest, IconsHaveTheSizesOfTheScale)
     const IconSizes& sizes = SizesUnderTest();
     const HICON hBig = WindowIcon(dlg->m_hWnd, ICON_BIG);
     const HICON hSmall = WindowIcon(dlg->m_hWnd, ICON_SMALL);
+    // The icon the shell was last handed, not only the one the window keeps.
+    HICON hTray = nullptr;
+    for (const TestLoginDlg::ShellCall& call : dlg->ShellCalls()) {
+        if ((call.message == NIM_ADD || call.message == NIM_MODIFY) && (call.record.uFlags & NIF_ICON))
+            hTray = call.record.hIcon;
+    }
     if (sizes.dpi == kDefaultDpi) {
         EXPECT_EQ(dlg->m_hIcon, hBig);
         EXPECT_EQ(dlg->m_hIcon, hSmall);
         EXPECT_EQ(dlg->m_hIcon, dlg->m_nid.hIcon);
+        EXPECT_EQ(dlg->m_hIcon, hTray);
         return;
     }
     EXPECT_TRUE(HaveTheSizesOfTheScale(hBig, hSmall, sizes));
     EXPECT_EQ(hSmall, dlg->m_nid.hIcon);
+    EXPECT_EQ(hSmall, hTray);
     EXPECT_TRUE(TrayIconPresent(dlg->m_nid));
 }
 

@@ -205,7 +205,7 @@ TEST_F(LoginWindowTest, TheSkinIsTheArtDrawnForTheScale)
     if (dpi != 96 && dpi != 192)
         GTEST_SKIP() << "between the drawn scales the art is fitted, not copied";
     const UINT art = dpi / 96;
-    const int margin = kLoginSkinTopMargin * static_cast<int>(art);
+    const int margin = art == 1 ? 60 : 120;
 
     std::unique_ptr<Gdiplus::Bitmap> background(LoadPngResource(IDB_LOGIN_BACKGROUND, art));
     std::unique_ptr<Gdiplus::Bitmap> notice(LoadPngResource(IDB_HEALTH_NOTICE, art));
@@ -215,12 +215,13 @@ TEST_F(LoginWindowTest, TheSkinIsTheArtDrawnForTheScale)
     const std::vector<Gdiplus::ARGB> backgroundPixels = Pixels(background.get()).argb;
     const std::vector<Gdiplus::ARGB> noticePixels = Pixels(notice.get()).argb;
     const std::vector<Gdiplus::ARGB> logoPixels = Pixels(logo.get()).argb;
-    const RECT rcNotice{g_ptHealthNotice.x * static_cast<int>(art), g_ptHealthNotice.y * static_cast<int>(art) + margin,
-                        g_ptHealthNotice.x * static_cast<int>(art) + static_cast<int>(notice->GetWidth()),
-                        g_ptHealthNotice.y * static_cast<int>(art) + margin + static_cast<int>(notice->GetHeight())};
-    const RECT rcLogo{g_ptLogo.x * static_cast<int>(art), g_ptLogo.y * static_cast<int>(art),
-                      g_ptLogo.x * static_cast<int>(art) + static_cast<int>(logo->GetWidth()),
-                      g_ptLogo.y * static_cast<int>(art) + static_cast<int>(logo->GetHeight())};
+    // Where the notice and the logo lie on the window at the drawn scales.
+    const RECT rcNotice = art == 1 ? RECT{405, 570, 405 + 308, 570 + 27} : RECT{810, 1140, 810 + 616, 1140 + 54};
+    const RECT rcLogo = art == 1 ? RECT{280, 0, 280 + 230, 130} : RECT{560, 0, 560 + 460, 260};
+    ASSERT_EQ(rcNotice.right - rcNotice.left, static_cast<int>(notice->GetWidth()));
+    ASSERT_EQ(rcNotice.bottom - rcNotice.top, static_cast<int>(notice->GetHeight()));
+    ASSERT_EQ(rcLogo.right - rcLogo.left, static_cast<int>(logo->GetWidth()));
+    ASSERT_EQ(rcLogo.bottom - rcLogo.top, static_cast<int>(logo->GetHeight()));
     std::vector<RECT> controls;
     for (const Placement& placement : kPlacements)
         controls.push_back(RectInParent(dlg->GetDlgItem(placement.id)));

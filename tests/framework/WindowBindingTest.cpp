@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ public:
     RecordingButton button;
     std::vector<std::string> events;
     int preTranslateKeys = 0;
+    std::function<void()> onPreTranslateKey;
     bool throwOnTimer = false;
     bool ncDestroyed = false;
 
@@ -66,8 +68,11 @@ public:
     }
     BOOL PreTranslateMessage(MSG* pMsg) override
     {
-        if (pMsg->message == WM_KEYDOWN)
+        if (pMsg->message == WM_KEYDOWN) {
             ++preTranslateKeys;
+            if (onPreTranslateKey)
+                onPreTranslateKey();
+        }
         return CDialog::PreTranslateMessage(pMsg);
     }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -121,23 +126,58 @@ TEST(WindowBinding, CommandsReachTheirHandlersAndCloseBecomesCancel)
     EXPECT_TRUE(::IsWindow(dlg.m_hWnd));
 }
 
+// The edit control with a window object of its own, which notes its turn in
+// the walk and keeps a key when told to.
+class PreTranslatingEdit : public CWnd {
+public:
+    explicit PreTranslatingEdit(std::vector<std::string>& turns) : m_turns(turns) {}
+    bool keep = false;
+
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message != WM_KEYDOWN)
+            return CWnd::PreTranslateMessage(pMsg);
+        m_turns.push_back("edit");
+        return keep ? TRUE : CWnd::PreTranslateMessage(pMsg);
+    }
+
+private:
+    std::vector<std::string>& m_turns;
+};
+
 TEST(WindowBinding, KeysArePreTranslatedInnermostFirstAndEnterBecomesOk)
 {
-    CWinApp app;
-    TestDialog dlg;
-    ASSERT_TRUE(dlg.Create(IDD_TEST_DIALOG, nullptr));
-    app.m_pMainWnd = &dlg;
-    dlg.ShowWindow(SW_SHOW);
-    HWND edit = dlg.GetDlgItem(IDC_TEST_EDIT);
-    dlg.events.clear();
+    const struct {
+        const char* what;
+        bool editKeeps;
+        std::vector<std::string> turns;
+        bool becomesOk;
+    } rows[] = {
+        {"the edit lets it pass: the dialog comes next and makes it OK", false, {"edit", "dialog"}, true},
+        {"the edit keeps it: the walk ends there", true, {"edit"}, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        CWinApp app;
+        TestDialog dlg;
+        ASSERT_TRUE(dlg.Create(IDD_TEST_DIALOG, nullptr));
+        app.m_pMainWnd = &dlg;
+        dlg.ShowWindow(SW_SHOW);
+        std::vector<std::string> turns;
+        dlg.onPreTranslateKey = [&turns] { turns.push_back("dialog"); };
+        PreTranslatingEdit edit(turns);
+        edit.keep = row.editKeeps;
+        ASSERT_TRUE(edit.SubclassWindow(dlg.GetDlgItem(IDC_TEST_EDIT)));
+        dlg.events.clear();
 
-    MSG msg{edit, WM_KEYDOWN, VK_RETURN, 0, 0, {0, 0}};
-    EXPECT_TRUE(app.PreTranslateMessage(&msg));
-    PumpPending();
-    EXPECT_EQ(dlg.preTranslateKeys, 1);
-    ASSERT_FALSE(dlg.events.empty());
-    EXPECT_EQ(dlg.events.back(), "ok");
-    app.m_pMainWnd = nullptr;
+        MSG msg{edit.m_hWnd, WM_KEYDOWN, VK_RETURN, 0, 0, {0, 0}};
+        EXPECT_TRUE(app.PreTranslateMessage(&msg));
+        PumpPending();
+        EXPECT_EQ(row.turns, turns);
+        EXPECT_EQ(row.becomesOk ? 1 : 0, dlg.preTranslateKeys);
+        EXPECT_EQ(row.becomesOk, !dlg.events.empty() && dlg.events.back() == "ok");
+        app.m_pMainWnd = nullptr;
+    }
 }
 
 TEST(WindowBinding, DestroyingTheMainWindowUnbindsItAndEndsTheLoop)

@@ -176,34 +176,59 @@ TEST_F(FolderTest, FolderThatCannotBeListedIsReportedAndNothingElseIsTouched)
     return ::testing::AssertionFailure() << "the host made no link";
 }
 
-TEST_F(FolderTest, ALinkGoesAsALinkAndWhatItPointsToStays)
+class LinkTest : public FolderTest {
+protected:
+    // The cache with some junk and a link in it to a folder outside.
+    void MakeCacheWithLinkTo(const std::wstring& outside)
+    {
+        cache = MakeFolder(L"cache");
+        MakeFile(L"cache\\junk.dat");
+        const ::testing::AssertionResult linked = MakeFolderLink(outside, cache + L"\\link");
+        // Natively, making a link takes a privilege the account may not hold;
+        // under Wine the host makes it, so it has to be there.
+        if (!linked && !RunningUnderWine())
+            GTEST_SKIP() << "no symbolic link could be made: " << linked.message();
+        ASSERT_TRUE(linked);
+        ASSERT_NE(::GetFileAttributesW((cache + L"\\link").c_str()) & FILE_ATTRIBUTE_REPARSE_POINT, 0u);
+    }
+
+    std::wstring cache;
+};
+
+TEST_F(LinkTest, WhatALinkToAFolderPointsToStays)
 {
     const std::wstring outside = MakeFolder(L"outside");
     MakeFile(L"outside\\precious.dat");
     MakeFolder(L"outside\\nested");
     MakeFile(L"outside\\nested\\also.dat");
-    const std::wstring cache = MakeFolder(L"cache");
-    MakeFile(L"cache\\junk.dat");
-    const ::testing::AssertionResult linked = MakeFolderLink(outside, cache + L"\\link");
-    // Natively, making a link takes a privilege the account may not hold;
-    // under Wine the host makes it, so it has to be there.
-    if (!linked && !RunningUnderWine())
-        GTEST_SKIP() << "no symbolic link could be made: " << linked.message();
-    ASSERT_TRUE(linked);
-    ASSERT_NE(::GetFileAttributesW((cache + L"\\link").c_str()) & FILE_ATTRIBUTE_REPARSE_POINT, 0u);
+    MakeCacheWithLinkTo(outside);
+    if (IsSkipped() || HasFatalFailure())
+        return;
 
     EXPECT_TRUE(DeleteFolderContents(cache));
 
     EXPECT_FALSE(Exists(L"cache\\junk.dat"));
     EXPECT_TRUE(Exists(L"outside\\precious.dat"));
     EXPECT_TRUE(Exists(L"outside\\nested\\also.dat"));
+}
 
-    // Wine resolves a host's link for removal: RemoveDirectoryW works on the
-    // folder it points to (a full one, as here, stays) and no file call
-    // removes the link itself, so that part can only be seen on Windows.
+// Wine resolves a host's link to a folder for removal: RemoveDirectoryW works
+// on the folder it points to (a full one, as here, stays) and no file call
+// removes the link itself.
+TEST_F(LinkTest, ALinkToAFolderGoesItself)
+{
     if (RunningUnderWine())
         GTEST_SKIP() << "Wine cannot remove a link to a folder; that the link itself goes is checked on Windows";
+    const std::wstring outside = MakeFolder(L"outside");
+    MakeFile(L"outside\\precious.dat");
+    MakeCacheWithLinkTo(outside);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+
+    EXPECT_TRUE(DeleteFolderContents(cache));
+
     EXPECT_FALSE(Exists(L"cache\\link")) << "the link itself stays";
+    EXPECT_TRUE(Exists(L"outside\\precious.dat"));
 }
 
 }  // namespace

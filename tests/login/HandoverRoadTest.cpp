@@ -173,19 +173,29 @@ TEST_F(HandoverRoadTest, HandoverWhileTheClientIsHiddenStillShowsTheGame)
     EXPECT_FALSE(login->IsWindowVisible());
 }
 
-TEST_F(HandoverRoadTest, ClosingTheGameWindowEndsTheClientWithItsTrayIconAndHotKey)
+// Each way of ending the client from the game window, each with a client of its own.
+struct GameWindowEnding {
+    const char* name;
+    UINT message;
+    WPARAM wParam;
+};
+const GameWindowEnding kGameWindowEndings[] = {
+    {"Closing", WM_CLOSE, 0},
+    {"AnOk", WM_COMMAND, IDOK},
+};
+
+class HandoverEndingTest : public HandoverRoadTest, public ::testing::WithParamInterface<GameWindowEnding> {};
+
+TEST_P(HandoverEndingTest, TheGameWindowEndsTheClientWithItsTrayIconAndHotKey)
 {
     PageNavigatesTo(server.Url(L"/game/?opclient=1"));
     ASSERT_TRUE(PumpUntil([&] { return login->m_pGameDlg && login->m_pGameDlg->IsWindowVisible(); }));
-    ExpectEndedBy([](HWND hGame) { ::SendMessageW(hGame, WM_CLOSE, 0, 0); });
+    const GameWindowEnding ending = GetParam();
+    ExpectEndedBy([ending](HWND hGame) { ::SendMessageW(hGame, ending.message, ending.wParam, 0); });
 }
 
-TEST_F(HandoverRoadTest, AnOkSentToTheGameWindowEndsTheClientWithItsTrayIconAndHotKey)
-{
-    PageNavigatesTo(server.Url(L"/game/?opclient=1"));
-    ASSERT_TRUE(PumpUntil([&] { return login->m_pGameDlg && login->m_pGameDlg->IsWindowVisible(); }));
-    ExpectEndedBy([](HWND hGame) { ::SendMessageW(hGame, WM_COMMAND, IDOK, 0); });
-}
+INSTANTIATE_TEST_SUITE_P(Endings, HandoverEndingTest, ::testing::ValuesIn(kGameWindowEndings),
+                         [](const ::testing::TestParamInfo<GameWindowEnding>& info) { return info.param.name; });
 
 TEST_F(HandoverRoadTest, ACancelSentToTheGameWindowOnlyHidesIt)
 {

@@ -20,6 +20,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,18 @@ public:
     int trayMenusTracked = 0;
     int okCalls = 0;
     int cancelCalls = 0;
+
+    struct ShellCall {
+        DWORD message;
+        NOTIFYICONDATAW record;
+    };
+    // What was handed to the shell, in order; the first icon is added on
+    // another thread.
+    std::vector<ShellCall> ShellCalls() const
+    {
+        std::lock_guard<std::mutex> lock(m_shellCallsLock);
+        return m_shellCalls;
+    }
 
     CStandardDialog* Companion() { return StandardDialog(); }
     const std::list<CTranslucentWnd*>& DrawingList() const { return m_translucentWnds; }
@@ -58,6 +71,18 @@ protected:
         if (onTrackTrayMenu)
             onTrackTrayMenu(hPopup, ptCursor);
     }
+    BOOL NotifyShell(DWORD message, NOTIFYICONDATAW* pData) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_shellCallsLock);
+            m_shellCalls.push_back({message, *pData});
+        }
+        return COPLoginDlg::NotifyShell(message, pData);
+    }
+
+private:
+    mutable std::mutex m_shellCallsLock;
+    std::vector<ShellCall> m_shellCalls;
 };
 
 struct Placement {
@@ -86,10 +111,15 @@ inline RECT RectInParent(HWND hWnd)
     return rc;
 }
 
-// True while the shell holds an icon for this record: only a known icon can be modified.
+// True while the shell holds an icon for this record: only a known icon can
+// be modified. The probe names the icon and changes nothing of it, so what
+// the shell shows stays what the client itself handed over.
 inline bool TrayIconPresent(const NOTIFYICONDATAW& nid)
 {
-    NOTIFYICONDATAW probe = nid;
+    NOTIFYICONDATAW probe{};
+    probe.cbSize = sizeof(probe);
+    probe.hWnd = nid.hWnd;
+    probe.uID = nid.uID;
     return ::Shell_NotifyIconW(NIM_MODIFY, &probe) != FALSE;
 }
 

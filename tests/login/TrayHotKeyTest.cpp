@@ -266,8 +266,15 @@ TEST_F(TrayHotKeyTest, TheTrayTipKeepsWhatItsRecordHoldsOfAText)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
+        const size_t callsBefore = dlg->ShellCalls().size();
         dlg->SetTrayTip(row.text);
         EXPECT_TRUE(row.tip == dlg->m_nid.szTip);
+        // What the shell was handed, not only what the window keeps.
+        const std::vector<TestLoginDlg::ShellCall> calls = dlg->ShellCalls();
+        ASSERT_EQ(callsBefore + 1, calls.size());
+        EXPECT_EQ(static_cast<DWORD>(NIM_MODIFY), calls.back().message);
+        EXPECT_NE(0u, calls.back().record.uFlags & NIF_TIP);
+        EXPECT_TRUE(row.tip == calls.back().record.szTip);
         EXPECT_TRUE(TrayIconPresent(dlg->m_nid));
     }
 }
@@ -281,8 +288,18 @@ TEST_F(TrayHotKeyTest, RecreatedTaskbarGetsTheIconBack)
     ::lstrcpynW(dlg->m_nid.szTip, L"Qelmarch - world 3", 127);
     ASSERT_FALSE(TrayIconPresent(dlg->m_nid));
 
+    const size_t callsBefore = dlg->ShellCalls().size();
+
     ::SendNotifyMessageW(HWND_BROADCAST, ::RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
     EXPECT_TRUE(PumpUntil([&] { return TrayIconPresent(dlg->m_nid); }, 2000));
+    const std::vector<TestLoginDlg::ShellCall> calls = dlg->ShellCalls();
+    ASSERT_EQ(callsBefore + 1, calls.size());
+    const TestLoginDlg::ShellCall& added = calls.back();
+    EXPECT_EQ(static_cast<DWORD>(NIM_ADD), added.message);
+    EXPECT_EQ(static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP), added.record.uFlags);
+    EXPECT_EQ(std::wstring(L"Qelmarch - world 3"), added.record.szTip);
+    EXPECT_EQ(dlg->m_nid.hIcon, added.record.hIcon);
+    EXPECT_EQ(WM_TRAY_NOTIFY, added.record.uCallbackMessage);
 }
 
 }  // namespace

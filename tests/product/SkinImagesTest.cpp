@@ -389,6 +389,20 @@ TEST_F(SkinImagesTest, DecodingOntoACanvasGivesWhatDrawingTheDecodedPictureThere
 
 class SkinScaleTest : public GdiplusTest {};
 
+// Where the pictures lie on the skin at the drawn scales.
+struct DrawnSkinPlaces {
+    UINT dpi;
+    UINT artScale;
+    SIZE skin;
+    POINT background;
+    POINT notice;
+    POINT logo;
+};
+const DrawnSkinPlaces kDrawnSkinPlaces[] = {
+    {96, 1, {985, 609}, {0, 60}, {405, 570}, {280, 0}},
+    {192, 2, {1970, 1218}, {0, 120}, {810, 1140}, {560, 0}},
+};
+
 TEST_F(SkinScaleTest, TheSkinIsComposedAsTheImagingLibraryWouldAndItsSizeIsKnownAhead)
 {
     auto logo = [](UINT artScale) { return LoadPngResource(IDB_LOGO, artScale); };
@@ -398,14 +412,21 @@ TEST_F(SkinScaleTest, TheSkinIsComposedAsTheImagingLibraryWouldAndItsSizeIsKnown
         const SIZE ahead = LoginSkinSizeForDpi(dpi);
         EXPECT_EQ(static_cast<LONG>(skin->GetWidth()), ahead.cx);
         EXPECT_EQ(static_cast<LONG>(skin->GetHeight()), ahead.cy);
-        if (dpi != 96 && dpi != 192)
-            continue;
-        // Pixel for pixel what composing the pictures the library decoded gives.
-        const UINT artScale = ArtScaleForDpi(dpi);
-        ImagePtr background(ComposeLoginBackground(LoadPngResource(IDB_LOGIN_BACKGROUND, artScale),
-                                                   LoadPngResource(IDB_HEALTH_NOTICE, artScale), artScale));
-        ImagePtr composed(ComposeLoginSkin(logo(artScale), std::move(background), artScale));
-        EXPECT_EQ(Pixels(composed.get()).argb, Pixels(skin.get()).argb);
+    }
+    // Pixel for pixel what drawing the decoded pictures at their places gives.
+    for (const DrawnSkinPlaces& places : kDrawnSkinPlaces) {
+        SCOPED_TRACE(places.dpi);
+        ImagePtr skin(CreateLoginSkinForDpi(places.dpi, logo));
+        ASSERT_EQ(static_cast<UINT>(places.skin.cx), skin->GetWidth());
+        ASSERT_EQ(static_cast<UINT>(places.skin.cy), skin->GetHeight());
+        ImagePtr expected(CreateCanvas(static_cast<UINT>(places.skin.cx), static_cast<UINT>(places.skin.cy)));
+        ImagePtr background(LoadPngResource(IDB_LOGIN_BACKGROUND, places.artScale));
+        ImagePtr notice(LoadPngResource(IDB_HEALTH_NOTICE, places.artScale));
+        ImagePtr logoPicture(logo(places.artScale));
+        DrawImageAt(expected.get(), background.get(), places.background.x, places.background.y);
+        DrawImageAt(expected.get(), notice.get(), places.notice.x, places.notice.y);
+        DrawImageAt(expected.get(), logoPicture.get(), places.logo.x, places.logo.y);
+        EXPECT_EQ(Pixels(expected.get()).argb, Pixels(skin.get()).argb);
     }
 }
 

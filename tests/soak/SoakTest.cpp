@@ -18,13 +18,16 @@
 #include "login/OPStdDlg.h"
 #include "resource.h"
 #include "support/BrowserEvents.h"
+#include "support/HostSide.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MessagePump.h"
+#include "support/OpenHandles.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <psapi.h>
+#include <winternl.h>
 
 #include <algorithm>
 #include <memory>
@@ -48,6 +51,40 @@ SIZE_T PrivateBytes()
     return std::max(counters.PrivateUsage, counters.PagefileUsage);
 }
 
+// Wine's GetGuiResources answers 0, but Wine keeps its GDI objects in a
+// table of the process's own, the one the process environment block points
+// to as Windows once pointed to its shared table: an entry with a type is an
+// object that exists.
+DWORD GdiObjectsInWinesTable()
+{
+    struct GdiHandleEntry {
+        UINT64 object;
+        ULONG owner;
+        USHORT count;
+        UCHAR type;
+        UCHAR flags;
+        UINT64 userPointer;
+    };
+    static_assert(sizeof(GdiHandleEntry) == 24, "the table's entries are 24 bytes each");
+    const size_t kGdiSharedHandleTableOffset = 0xF8;
+    const size_t kEntries = 0x10000;
+    using QueryProcess = LONG(WINAPI*)(HANDLE, PROCESSINFOCLASS, void*, ULONG, ULONG*);
+    const auto query = reinterpret_cast<QueryProcess>(reinterpret_cast<void*>(
+        ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationProcess")));
+    PROCESS_BASIC_INFORMATION basic{};
+    if (!query || query(::GetCurrentProcess(), ProcessBasicInformation, &basic, sizeof(basic), nullptr) != 0 ||
+        !basic.PebBaseAddress)
+        return 0;
+    const BYTE* pPeb = reinterpret_cast<const BYTE*>(basic.PebBaseAddress);
+    const GdiHandleEntry* pTable = *reinterpret_cast<const GdiHandleEntry* const*>(pPeb + kGdiSharedHandleTableOffset);
+    if (!pTable)
+        return 0;
+    DWORD used = 0;
+    for (size_t i = 0; i < kEntries; ++i)
+        used += pTable[i].type != 0 ? 1 : 0;
+    return used;
+}
+
 struct Handles {
     DWORD kernel = 0;
     DWORD gdi = 0;
@@ -56,10 +93,13 @@ struct Handles {
     static Handles Now()
     {
         Handles h;
-        ::GetProcessHandleCount(::GetCurrentProcess(), &h.kernel);
-        // Windows counts these; Wine reports 0 for both.
+        h.kernel = OpenHandleCount();
+        // Windows counts these; Wine reports 0 for both, and its GDI objects
+        // are counted in its table instead. Its USER objects cannot be.
         h.gdi = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
         h.user = ::GetGuiResources(::GetCurrentProcess(), GR_USEROBJECTS);
+        if (h.gdi == 0)
+            h.gdi = GdiObjectsInWinesTable();
         return h;
     }
 };
@@ -202,6 +242,16 @@ TEST_F(SoakTest, AnEveningOfRendersPaintsTitlesAndHandOversLeavesMemoryAndHandle
         PumpPending();
     }
     detectHandOvers(50);
+    // The GDI count sees an object come and go, so the comparison below is
+    // not one of two zeros.
+    const DWORD gdiBeforeProbe = Handles::Now().gdi;
+    ASSERT_GT(gdiBeforeProbe, 0u) << "no count of GDI objects";
+    ASSERT_GT(OpenHandleCount(), 0u) << "no count of kernel handles";
+    HBRUSH hProbe = ::CreateSolidBrush(RGB(1, 2, 3));
+    EXPECT_EQ(gdiBeforeProbe + 1, Handles::Now().gdi);
+    ::DeleteObject(hProbe);
+    EXPECT_EQ(gdiBeforeProbe, Handles::Now().gdi);
+
     const unsigned rendersBefore = login->Renderer().RenderCount();
     const SIZE_T memoryBefore = PrivateBytes();
     const Handles handlesBefore = Handles::Now();
@@ -234,9 +284,16 @@ TEST_F(SoakTest, AnEveningOfRendersPaintsTitlesAndHandOversLeavesMemoryAndHandle
 
     EXPECT_LE(memoryAfter, memoryBefore + kAllowedGrowth)
         << "private memory grew by " << (memoryAfter - memoryBefore) / 1024 << " KB";
-    EXPECT_EQ(handlesBefore.kernel, handlesAfter.kernel);
-    EXPECT_EQ(handlesBefore.gdi, handlesAfter.gdi);
-    EXPECT_EQ(handlesBefore.user, handlesAfter.user);
+    if (RunningUnderWine()) {
+        // Counted there with the platform's own connections and worker
+        // threads, which come and go by one or two; a handle leaked per
+        // render, paint or message would be thousands.
+        EXPECT_LE(handlesAfter.kernel, handlesBefore.kernel + 2);
+    } else {
+        EXPECT_EQ(handlesBefore.kernel, handlesAfter.kernel);
+    }
+    EXPECT_EQ(handlesBefore.gdi, handlesAfter.gdi) << "GDI objects";
+    EXPECT_EQ(handlesBefore.user, handlesAfter.user) << "USER objects (counted on Windows only)";
     ::DestroyWindow(receiver.m_hWnd);
 }
 

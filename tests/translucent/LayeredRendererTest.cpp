@@ -177,10 +177,21 @@ TEST_F(RendererBackgroundTest, WhatChangedIsPutBackAsComposingAnewWould)
         renderer.SetBackground(picture.get());
         renderer.AddLayer(&layer);
         renderer.Compose();
-        for (const RECT& to : {RECT{30, 15, 55, 38}, RECT{0, 0, 10, 10}, RECT{50, 30, 60, 40}}) {
-            layer.rect = to;
+        // Only the old and the new place are drawn again: a partial redraw
+        // that fell back to drawing everything would look the same.
+        const struct {
+            RECT to;
+            RECT drawn;
+        } moves[] = {
+            {RECT{30, 15, 55, 38}, RECT{5, 4, 55, 38}},
+            {RECT{0, 0, 10, 10}, RECT{0, 0, 55, 38}},
+            {RECT{50, 30, 60, 40}, RECT{0, 0, 60, 40}},
+        };
+        for (const auto& move : moves) {
+            layer.rect = move.to;
             const RECT drawn = renderer.Compose();
-            ASSERT_FALSE(::IsRectEmpty(&drawn));
+            EXPECT_TRUE(Same(drawn, move.drawn))
+                << drawn.left << "," << drawn.top << "," << drawn.right << "," << drawn.bottom;
             EXPECT_EQ(renderer.ComposeWhole(), renderer.Pixels());
         }
     }

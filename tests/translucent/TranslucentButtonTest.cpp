@@ -240,7 +240,10 @@ int CountPixels(const TestTranslucentDialog& dlg, RECT area, bool (*match)(DWORD
     return count;
 }
 
-bool IsDark(DWORD pixel) { return (pixel & 0xFF) < 0x80 && ((pixel >> 8) & 0xFF) < 0x80; }
+bool IsDark(DWORD pixel)
+{
+    return (pixel & 0xFF) < 0x80 && ((pixel >> 8) & 0xFF) < 0x80 && ((pixel >> 16) & 0xFF) < 0x80;
+}
 
 TEST_F(TranslucentButtonTest, DrawsItsTextCentredInBlackOverTheImage)
 {

@@ -164,8 +164,6 @@ TEST_F(TranslucentDialogTest, CompanionIsOwnedAndCoversTheClientAreaWhereverItGo
     ASSERT_TRUE(companion->IsWindow());
     EXPECT_EQ(dlg.m_hWnd, ::GetWindow(companion->m_hWnd, GW_OWNER));
     EXPECT_FALSE(companion->IsWindowVisible());
-    // Made once only.
-    EXPECT_EQ(3u, dlg.events.size());
 
     auto clientOnScreen = [&dlg] {
         RECT rc{};
@@ -193,6 +191,11 @@ TEST_F(TranslucentDialogTest, CompanionIsOwnedAndCoversTheClientAreaWhereverItGo
     expectCovered();
     EXPECT_EQ(-25, WindowRect(companion->m_hWnd).left);
     EXPECT_EQ(100, WindowRect(companion->m_hWnd).bottom - WindowRect(companion->m_hWnd).top);
+
+    // Made once only, whatever the moves left to the message loop.
+    PumpPending();
+    EXPECT_EQ((std::vector<std::string>{"init-controls", "lay-out", "create-companion"}), dlg.events);
+    EXPECT_EQ(companion, dlg.Companion());
 }
 
 TEST_F(TranslucentDialogTest, AWindowCreatedHiddenMakesItsCompanionWhenAskedForIt)

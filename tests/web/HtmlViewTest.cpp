@@ -100,13 +100,31 @@ TEST_F(HtmlViewTest, NavigationReachesServerAndIsReportedFirst)
 TEST_F(HtmlViewTest, CancelledNavigationNeverReachesServer)
 {
     view->cancelWhenContains = L"/blocked";
-    view->Navigate2(server.Url(L"/blocked?x=1"));
-    // A later navigation that does go out shows that the first had its chance.
-    ASSERT_TRUE(PumpUntil([&] { return !view->navigations.empty(); }));
-    view->Navigate2(server.Url(L"/after"));
-    ASSERT_TRUE(PumpUntil([&] { return server.Saw("GET /after "); }, kRequestTimeoutMs));
-    EXPECT_FALSE(server.Saw("/blocked"));
-    EXPECT_EQ(view->navigations.front().url, server.Url(L"/blocked?x=1"));
+    // The same steps without a cancel: the first navigation is not simply
+    // dropped by the engine for the one that follows it at once.
+    const struct {
+        const char* what;
+        const wchar_t* first;
+        const char* request;
+        bool reachesServer;
+        const wchar_t* after;
+    } rows[] = {
+        {"not cancelled", L"/open?x=1", "GET /open?x=1 ", true, L"/after-1"},
+        {"cancelled", L"/blocked?x=1", "GET /blocked", false, L"/after-2"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        view->navigations.clear();
+        view->Navigate2(server.Url(row.first));
+        // A later navigation that does go out shows that the first had its chance.
+        ASSERT_TRUE(PumpUntil([&] { return !view->navigations.empty(); }));
+        const std::wstring after = row.after;
+        view->Navigate2(server.Url(after));
+        ASSERT_TRUE(PumpUntil([&] { return server.Saw("GET " + std::string(after.begin(), after.end()) + " "); },
+                              kRequestTimeoutMs));
+        EXPECT_EQ(row.reachesServer, server.Saw(row.request));
+        EXPECT_EQ(view->navigations.front().url, server.Url(row.first));
+    }
 }
 
 // Wine's engine hands the event a copy of the array's header instead of
