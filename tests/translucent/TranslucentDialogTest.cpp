@@ -2,6 +2,7 @@
 // render requests, drag and the cost of rendering over time.
 #include "TranslucentTesting.h"
 #include "support/MessagePump.h"
+#include "support/OpenHandles.h"
 #include "support/PointerGesture.h"
 
 #include <psapi.h>
@@ -585,7 +586,7 @@ ProcessUsage CurrentUsage()
                                reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
                                sizeof(counters)))
         usage.privateBytes = std::max(counters.PrivateUsage, counters.PagefileUsage);
-    ::GetProcessHandleCount(::GetCurrentProcess(), &usage.handles);
+    usage.handles = OpenHandleCount();
     return usage;
 }
 
