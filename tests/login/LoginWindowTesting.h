@@ -191,6 +191,7 @@ protected:
         click.MoveTo({pt.x - 40, pt.y + 40}).Pause(100).MoveTo(pt).Pause(100).Press().Release();
         if (!click.Start())
             return false;
+        m_pointerLeftOnAControl = true;
         PumpUntil([&] { return click.Finished() && !dlg->opened.empty(); }, 5000);
         return click.Played();
     }
@@ -205,6 +206,9 @@ protected:
             delete dlg;
             dlg = nullptr;
         }
+        // The next case on this X server starts with the pointer off its buttons.
+        if (m_pointerLeftOnAControl)
+            EXPECT_TRUE(MovePointerOutOfTheWay());
         app.m_pMainWnd = nullptr;
         Gdiplus::GdiplusShutdown(m_token);
     }
@@ -213,5 +217,6 @@ protected:
     TestLoginDlg* dlg = nullptr;
 
 private:
+    bool m_pointerLeftOnAControl = false;
     ULONG_PTR m_token = 0;
 };
