@@ -15,7 +15,9 @@
 #include "support/RecordingBrowser.h"
 #include "support/ScaleSizes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -289,43 +291,79 @@ TEST_F(GameScaleTest, CaptionLettersHaveTheSizeOfTheFramesScaleNotOfTheScreens)
     EXPECT_NEAR(HeightOf(letters[1]), 2 * HeightOf(letters[0]), 2);
 }
 
-// A drawing at `artScale` (1 or 2) sized for the scale under test by the
-// imaging library: itself where it was drawn for the scale, else reduced or
-// enlarged with the library's own filter. The frame's pictures between the
-// drawn scales come from a filter of the program's, so they agree with
-// these only on the whole, never pixel for pixel.
-BitmapPtr SizedByTheLibrary(BitmapPtr drawing, UINT artScale)
+// A drawing at `artScale` (1 or 2) at the scale under test: itself where it
+// was drawn for the scale; else what each pixel of the scale covers of it,
+// averaged (on premultiplied pixels), which is what fitting a picture to a
+// scale means. Worked out here by sampling each pixel's area on a fine grid,
+// so it agrees with the program's fitting on the whole, a rounding or two
+// apart at a pixel.
+BitmapPtr SizedForTheScale(BitmapPtr drawing, UINT artScale)
 {
     const UINT dpi = ScaleUnderTest();
     if (dpi == 96 * artScale)
         return drawing;
     const int sourceWidth = static_cast<int>(drawing->GetWidth());
     const int sourceHeight = static_cast<int>(drawing->GetHeight());
+    std::vector<Gdiplus::ARGB> source(static_cast<size_t>(sourceWidth) * sourceHeight);
+    Gdiplus::Rect all(0, 0, sourceWidth, sourceHeight);
+    Gdiplus::BitmapData data{};
+    data.Width = static_cast<UINT>(sourceWidth);
+    data.Height = static_cast<UINT>(sourceHeight);
+    data.Stride = sourceWidth * 4;
+    data.PixelFormat = PixelFormat32bppPARGB;
+    data.Scan0 = source.data();
+    if (drawing->LockBits(&all, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
+                          PixelFormat32bppPARGB, &data) != Gdiplus::Ok)
+        return drawing;
+    drawing->UnlockBits(&data);
+
     // The 2x drawing's size at the scale, as every picture is sized.
     const double factor = dpi / 192.0 * (artScale == 1 ? 2 : 1);
     const int width = static_cast<int>(std::lround(sourceWidth * factor));
     const int height = static_cast<int>(std::lround(sourceHeight * factor));
-    auto sized = std::make_unique<Gdiplus::Bitmap>(width, height, PixelFormat32bppPARGB);
-    Gdiplus::Graphics graphics(sized.get());
-    graphics.SetCompositingMode(Gdiplus::CompositingModeSourceCopy);
-    graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
-    graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
-    Gdiplus::ImageAttributes edges;
-    edges.SetWrapMode(Gdiplus::WrapModeTileFlipXY);
-    graphics.DrawImage(drawing.get(), Gdiplus::Rect(0, 0, width, height), 0, 0, sourceWidth, sourceHeight,
-                       Gdiplus::UnitPixel, &edges);
-    return sized;
+    constexpr int kGrid = 16;
+    std::vector<Gdiplus::ARGB> sized(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            long long sums[4] = {};
+            for (int i = 0; i < kGrid; ++i) {
+                const int sy = std::min(static_cast<int>((y + (i + 0.5) / kGrid) * sourceHeight / height),
+                                        sourceHeight - 1);
+                for (int j = 0; j < kGrid; ++j) {
+                    const int sx = std::min(static_cast<int>((x + (j + 0.5) / kGrid) * sourceWidth / width),
+                                            sourceWidth - 1);
+                    const Gdiplus::ARGB pixel = source[static_cast<size_t>(sy) * sourceWidth + sx];
+                    for (int c = 0; c < 4; ++c)
+                        sums[c] += (pixel >> (8 * c)) & 0xFF;
+                }
+            }
+            Gdiplus::ARGB pixel = 0;
+            for (int c = 0; c < 4; ++c)
+                pixel |= static_cast<Gdiplus::ARGB>((sums[c] + kGrid * kGrid / 2) / (kGrid * kGrid)) << (8 * c);
+            sized[static_cast<size_t>(y) * width + x] = pixel;
+        }
+    }
+    auto picture = std::make_unique<Gdiplus::Bitmap>(width, height, PixelFormat32bppPARGB);
+    Gdiplus::Rect target(0, 0, width, height);
+    data.Width = static_cast<UINT>(width);
+    data.Height = static_cast<UINT>(height);
+    data.Stride = width * 4;
+    data.Scan0 = sized.data();
+    picture->LockBits(&target, Gdiplus::ImageLockModeWrite | Gdiplus::ImageLockModeUserInputBuf,
+                      PixelFormat32bppPARGB, &data);
+    picture->UnlockBits(&data);
+    return picture;
 }
 
 BitmapPtr PictureOfTheScale(UINT id, UINT artScale)
 {
-    return SizedByTheLibrary(LoadPngResource(id, artScale), artScale);
+    return SizedForTheScale(LoadPngResource(id, artScale), artScale);
 }
 
 BitmapPtr NormalLookOfTheScale(UINT id, UINT artScale)
 {
     const BitmapPtr strip = LoadPngResource(id, artScale);
-    return SizedByTheLibrary(std::move(SplitStateStrip(strip.get())[0]), artScale);
+    return SizedForTheScale(std::move(SplitStateStrip(strip.get())[0]), artScale);
 }
 
 // `over` drawn on the opaque `under` by its alpha.
@@ -452,14 +490,14 @@ TEST_F(GameScaleTest, FrameIsMadeOfThePicturesOfTheScale)
         EXPECT_LE(drawing.worst, 2) << "mean " << drawing.Mean();
         return;
     }
-    // Between them, the 2x drawing fitted: close to what the library makes
-    // of it, and closer than to the 1x drawing enlarged.
+    // Between them, the 2x drawing fitted: close to its average over each
+    // pixel, and closer than the 1x drawing's.
     const Distance fitted = FrameAgainstDrawing(paint, dlg->Painter(), 2);
     const Distance enlarged = FrameAgainstDrawing(paint, dlg->Painter(), 1);
     SCOPED_TRACE(::testing::Message() << "mean difference from the 2x drawing " << fitted.Mean()
                                       << ", from the 1x drawing " << enlarged.Mean());
     EXPECT_GT(fitted.opaque * 2, fitted.compared) << "too few opaque pixels";
-    EXPECT_LT(fitted.Mean(), 3.0);
+    EXPECT_LT(fitted.Mean(), 1.0);
     EXPECT_LT(fitted.Mean(), enlarged.Mean());
 }
 
