@@ -103,9 +103,10 @@ Look LookOf(TestLoginDlg& dlg)
     return ::testing::AssertionSuccess();
 }
 
-// Looks are handed from one scale's test process to a later one through
-// files: Wine has one DPI per process, so a start at another DPI can only
-// be seen in another process. ctest runs the scales from 96 up.
+// Looks are handed from one scale's test process to another through files:
+// Wine has one DPI per process, so a start at another DPI can only be seen
+// in another process. The case at 192 DPI compares them, and runs the case
+// of any scale whose looks are missing itself.
 std::wstring LookFile(const wchar_t* name)
 {
     wchar_t folder[MAX_PATH] = {};
@@ -372,7 +373,7 @@ bool SaveLooksInAProcessAt(UINT dpi)
         ::GetModuleFileNameW(nullptr, program, MAX_PATH);
         std::wstring commandLine = L"\"" + std::wstring(program) +
                                    L"\" --gtest_filter=LoginWindowTest.AChangeOfDpiGivesWhatAStartAtTheNewDpiGives";
-        const std::string ownScale = std::to_string(ScaleUnderTest());
+        const std::wstring ownScale = std::to_wstring(ScaleUnderTest());
         ::SetEnvironmentVariableW(L"QELMARCH_TEST_DPI", std::to_wstring(dpi).c_str());
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
@@ -388,7 +389,7 @@ bool SaveLooksInAProcessAt(UINT dpi)
             ::CloseHandle(process.hThread);
             ::CloseHandle(process.hProcess);
         }
-        ::SetEnvironmentVariableW(L"QELMARCH_TEST_DPI", std::wstring(ownScale.begin(), ownScale.end()).c_str());
+        ::SetEnvironmentVariableW(L"QELMARCH_TEST_DPI", ownScale.c_str());
     }
     if (hadValue)
         ::RegSetValueExW(hDesktop, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&before), sizeof(before));
