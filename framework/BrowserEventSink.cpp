@@ -21,6 +21,30 @@ const VARIANT* Resolve(const VARIANT& arg)
     return p;
 }
 
+// Whether an event's browser argument is `pBrowser` itself: COM compares
+// objects by their IUnknown.
+bool IsSameObject(const VARIANT& arg, IUnknown* pBrowser)
+{
+    const VARIANT* p = Resolve(arg);
+    IUnknown* pOther = nullptr;
+    if (p && V_VT(p) == VT_DISPATCH)
+        pOther = V_DISPATCH(p);
+    else if (p && V_VT(p) == (VT_DISPATCH | VT_BYREF) && V_DISPATCHREF(p))
+        pOther = *V_DISPATCHREF(p);
+    if (!pOther || !pBrowser)
+        return false;
+    IUnknown* pOtherIdentity = nullptr;
+    IUnknown* pBrowserIdentity = nullptr;
+    const bool same = SUCCEEDED(pOther->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&pOtherIdentity))) &&
+                      SUCCEEDED(pBrowser->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&pBrowserIdentity))) &&
+                      pOtherIdentity == pBrowserIdentity;
+    if (pOtherIdentity)
+        pOtherIdentity->Release();
+    if (pBrowserIdentity)
+        pBrowserIdentity->Release();
+    return same;
+}
+
 std::wstring FromBstr(BSTR text) { return text ? std::wstring(text, ::SysStringLen(text)) : std::wstring(); }
 
 std::wstring TextOf(const VARIANT& arg)
@@ -207,7 +231,9 @@ HRESULT CBrowserEventSink::DocumentComplete(const DISPPARAMS& params)
     if (params.cArgs != 2)
         return DISP_E_BADPARAMCOUNT;
     const std::wstring url = TextOf(params.rgvarg[0]);
-    if (m_pView)
+    // Every frame of a page completes a document of its own, and the page's
+    // zoom covers its frames: only the page's own document is zoomed.
+    if (m_pView && IsSameObject(params.rgvarg[1], m_pView->GetBrowser()))
         m_pView->ApplyPageZoom();
     if (m_pView)
         m_pView->OnDocumentComplete(url.c_str());

@@ -62,16 +62,29 @@ UINT GetDpiForPrimaryMonitorOr96()
 
 UINT GetDpiForWindowOr96(HWND hWnd)
 {
-    using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
-    static const auto getDpiForWindow = LookUp<GetDpiForWindowCall>(User32(), "GetDpiForWindow");
-    if (getDpiForWindow && hWnd) {
-        if (const UINT dpi = getDpiForWindow(hWnd))
+    static const WindowDpiCalls calls = WindowDpiCalls::FromSystem();
+    return DpiForWindow(hWnd, calls);
+}
+
+UINT DpiForWindow(HWND hWnd, const WindowDpiCalls& calls)
+{
+    if (calls.getDpiForWindow && hWnd) {
+        if (const UINT dpi = calls.getDpiForWindow(hWnd))
+            return dpi;
+    }
+    // Windows 8.1 scales each monitor but cannot name a window's DPI: the
+    // monitor the window is on can. The system's DPI is the primary
+    // monitor's, wrong for a window on any other.
+    if (calls.dpiForMonitor && hWnd) {
+        if (const UINT dpi = calls.dpiForMonitor(::MonitorFromWindow(hWnd, MONITOR_DEFAULTTONEAREST)))
             return dpi;
     }
     return GetDpiForSystemOr96();
 }
 
-UINT GetDpiForMonitorOr96(HMONITOR hMonitor)
+namespace {
+
+UINT EffectiveDpiForMonitor(HMONITOR hMonitor)
 {
     // MONITOR_DPI_TYPE: MDT_EFFECTIVE_DPI.
     constexpr int kEffectiveDpi = 0;
@@ -79,8 +92,25 @@ UINT GetDpiForMonitorOr96(HMONITOR hMonitor)
     static const auto getDpiForMonitor = LookUp<GetDpiForMonitorCall>(Shcore(), "GetDpiForMonitor");
     UINT dpiX = 0;
     UINT dpiY = 0;
-    if (getDpiForMonitor && hMonitor && SUCCEEDED(getDpiForMonitor(hMonitor, kEffectiveDpi, &dpiX, &dpiY)) && dpiX)
+    if (getDpiForMonitor && hMonitor && SUCCEEDED(getDpiForMonitor(hMonitor, kEffectiveDpi, &dpiX, &dpiY)))
         return dpiX;
+    return 0;
+}
+
+}  // namespace
+
+WindowDpiCalls WindowDpiCalls::FromSystem()
+{
+    WindowDpiCalls calls;
+    calls.getDpiForWindow = LookUp<decltype(calls.getDpiForWindow)>(User32(), "GetDpiForWindow");
+    calls.dpiForMonitor = EffectiveDpiForMonitor;
+    return calls;
+}
+
+UINT GetDpiForMonitorOr96(HMONITOR hMonitor)
+{
+    if (const UINT dpi = EffectiveDpiForMonitor(hMonitor))
+        return dpi;
     return GetDpiForSystemOr96();
 }
 

@@ -12,7 +12,8 @@ constexpr UINT kDefaultDpi = 96;
 // A size given at 96 DPI, at dpi.
 int ScaleForDpi(int size, UINT dpi);
 
-// GetDpiForWindow, else the system's DPI.
+// GetDpiForWindow, else (Windows 8.1) the DPI of the window's monitor,
+// else the system's DPI.
 UINT GetDpiForWindowOr96(HWND hWnd);
 // The primary monitor's DPI (GetDpiForMonitor), else the system's: where a
 // window opens that is centred in the primary work area.
@@ -24,6 +25,18 @@ UINT GetDpiForMonitorOr96(HMONITOR hMonitor);
 // GetSystemMetricsForDpi, else GetSystemMetrics scaled from the system's
 // DPI to dpi.
 int SystemMetricForDpi(int index, UINT dpi);
+
+// The calls a window's DPI is asked with, each null where the system lacks it.
+struct WindowDpiCalls {
+    UINT(WINAPI* getDpiForWindow)(HWND hWnd) = nullptr;
+    // GetDpiForMonitor's effective DPI, or 0.
+    UINT (*dpiForMonitor)(HMONITOR hMonitor) = nullptr;
+
+    // user32's and shcore's, looked up in this process.
+    static WindowDpiCalls FromSystem();
+};
+// GetDpiForWindowOr96 with the calls given.
+UINT DpiForWindow(HWND hWnd, const WindowDpiCalls& calls);
 
 // Keeps the system from resizing the dialog and moving its controls when its
 // DPI changes (SetDialogDpiChangeBehavior, Windows 10 1703): the program lays

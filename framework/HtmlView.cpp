@@ -217,14 +217,10 @@ void CHtmlView::ApplyPageZoom()
     if (!m_pBrowser || (zoom == 100 && !m_bPageZoomed))
         return;
     m_bPageZoomed = true;
-    // The engine takes a zoom only when it differs from the one it believes
-    // it has; a step beside it first makes sure the wanted one is a change.
-    for (const int step : {zoom + 1, zoom}) {
-        OwnedVariant percent;
-        V_VT(&percent.value) = VT_I4;
-        V_I4(&percent.value) = step;
-        m_pBrowser->ExecWB(OLECMDID_OPTICAL_ZOOM, OLECMDEXECOPT_DONTPROMPTUSER, &percent.value, nullptr);
-    }
+    OwnedVariant percent;
+    V_VT(&percent.value) = VT_I4;
+    V_I4(&percent.value) = zoom;
+    m_pBrowser->ExecWB(OLECMDID_OPTICAL_ZOOM, OLECMDEXECOPT_DONTPROMPTUSER, &percent.value, nullptr);
 }
 
 void CHtmlView::ZoomPagesForDpi(UINT dpi)

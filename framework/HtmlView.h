@@ -51,8 +51,9 @@ public:
     // DPI aware, and every page is zoomed to it, so the page lays out in CSS
     // pixels and draws crisp; at 100 the engine is left as it is.
     int PageZoomPercent() const;
-    // Zooms the page to PageZoomPercent, after each navigation. A page that
-    // was once zoomed is zoomed at 100 too, so it comes back from a scale.
+    // Zooms the page to PageZoomPercent with one command, once each page's
+    // own document is complete (its frames' are not). A page that was once
+    // zoomed is zoomed at 100 too, so it comes back from a scale.
     void ApplyPageZoom();
     // The scale the window holding the view has moved to: from now on the
     // pages follow it, in place of what the view's window reports, and the

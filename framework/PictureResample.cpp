@@ -5,8 +5,7 @@
 
 namespace {
 
-// Catmull-Rom: sharp without visible ringing at the reductions a display
-// scale asks for.
+// Catmull-Rom, for enlargements: sharp without visible ringing.
 constexpr double kSupport = 2.0;
 
 double Bicubic(double x)
@@ -29,8 +28,36 @@ struct Taps {
     int stride = 0;
 };
 
+// A reduction averages the source over the area each target pixel covers:
+// a filter without negative lobes, so no edge rings. A bicubic kernel's
+// lobes, on an edge between a coloured rim and clear pixels, darken the
+// colour while they barely touch the alpha, and leave a near-black fringe.
+Taps ComputeAreaTaps(int sourceSize, int size)
+{
+    Taps taps;
+    const double scale = static_cast<double>(sourceSize) / size;
+    taps.stride = static_cast<int>(std::ceil(scale)) + 2;
+    taps.first.resize(size);
+    taps.count.resize(size);
+    taps.weights.assign(static_cast<size_t>(size) * taps.stride, 0.0);
+    for (int i = 0; i < size; ++i) {
+        const double begin = i * scale;
+        const double end = std::min((i + 1) * scale, static_cast<double>(sourceSize));
+        const int from = static_cast<int>(std::floor(begin));
+        double* weights = &taps.weights[static_cast<size_t>(i) * taps.stride];
+        int n = 0;
+        for (int s = from; s < end && n < taps.stride; ++s, ++n)
+            weights[n] = (std::min(s + 1.0, end) - std::max(static_cast<double>(s), begin)) / (end - begin);
+        taps.first[i] = from;
+        taps.count[i] = n;
+    }
+    return taps;
+}
+
 Taps ComputeTaps(int sourceSize, int size)
 {
+    if (sourceSize > size)
+        return ComputeAreaTaps(sourceSize, size);
     Taps taps;
     const double scale = static_cast<double>(sourceSize) / size;
     const double widen = std::max(scale, 1.0);

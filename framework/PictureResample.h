@@ -1,8 +1,9 @@
-// Resizing pictures of premultiplied 32-bit pixels with a filter fit for
-// skins: a bicubic kernel widened by the reduction when shrinking, so every
-// source pixel counts, and taps that fall outside the picture left out.
-// Filtering premultiplied colours keeps transparent pixels from darkening
-// the edges of what they surround.
+// Resizing pictures of premultiplied 32-bit pixels with filters fit for
+// skins: a reduction averages the area each pixel covers, so every source
+// pixel counts and no edge rings; an enlargement takes a bicubic kernel,
+// with taps that fall outside the picture left out. Filtering premultiplied
+// colours keeps transparent pixels from darkening the edges of what they
+// surround.
 #pragma once
 
 #include <cstdint>

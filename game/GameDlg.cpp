@@ -38,7 +38,8 @@ CGameDlg::CGameDlg()
       m_painter(FramePictures(), nullptr),
       m_strTitle(g_strGameTitle),
       m_hIcon(::LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME))),
-      m_bIconsShown(false)
+      m_bIconsShown(false),
+      m_hoverButton(CFramePainter::kNoButton)
 {
     // Until the window exists and tells its own: the primary monitor's, where it opens.
     UseDpi(GetDpiForPrimaryMonitorOr96());
@@ -345,7 +346,20 @@ void CGameDlg::PaintFrame(HDC hDC)
         return;
     RECT rcWindow{};
     GetWindowRect(&rcWindow);
-    m_painter.PaintFrame(hDC, rcWindow.right - rcWindow.left, rcWindow.bottom - rcWindow.top, m_strTitle);
+    const int width = rcWindow.right - rcWindow.left;
+    m_painter.PaintFrame(hDC, width, rcWindow.bottom - rcWindow.top, m_strTitle);
+    // The tooltip notifies the window as it shows and goes, and the window
+    // repaints its frame each time, with the pointer resting on the button
+    // all the while: the button keeps its hover look for as long as the
+    // pointer is still on it.
+    if (m_hoverButton == CFramePainter::kNoButton)
+        return;
+    POINT ptCursor{};
+    if (::GetCursorPos(&ptCursor) && ::WindowFromPoint(ptCursor) == m_hWnd &&
+        m_painter.ButtonAt(POINT{ptCursor.x - rcWindow.left, ptCursor.y - rcWindow.top}) == m_hoverButton)
+        m_painter.PaintButton(hDC, width, m_hoverButton, CFramePainter::kHover);
+    else
+        m_hoverButton = CFramePainter::kNoButton;
 }
 
 BOOL CGameDlg::IsOnTitleBarBackground(POINT point) const
@@ -355,9 +369,10 @@ BOOL CGameDlg::IsOnTitleBarBackground(POINT point) const
 
 void CGameDlg::OnMouseMove(UINT, POINT point)
 {
+    m_hoverButton = m_painter.ButtonAt(point);
     ScopedWindowDC dc(m_hWnd, ScopedWindowDC::kWholeWindow);
     if (dc.get())
-        m_painter.PaintButtons(dc.get(), WindowWidth(), m_painter.ButtonAt(point), CFramePainter::kHover);
+        m_painter.PaintButtons(dc.get(), WindowWidth(), m_hoverButton, CFramePainter::kHover);
 }
 
 void CGameDlg::OnLButtonDown(UINT, POINT point)

@@ -48,7 +48,8 @@ public:
     virtual void RefreshPage();
 
     // The whole frame, onto the window's device context (or any surface laid
-    // out like it); nothing while the window is minimised.
+    // out like it), the button the pointer rests on in its hover look;
+    // nothing while the window is minimised.
     void PaintFrame(HDC hDC);
     // What paints the frame, and so knows where its buttons are.
     const CFramePainter& Painter() const { return m_painter; }
@@ -108,4 +109,7 @@ private:
     RECT RestoredRect() const;
 
     bool m_bIconsShown;
+    // The button the pointer last moved onto; its hover look outlasts a
+    // frame repaint while the pointer stays on it.
+    CFramePainter::Button m_hoverButton;
 };

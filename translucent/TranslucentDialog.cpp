@@ -193,10 +193,24 @@ void CTranslucentDialog::ApplyDpi(UINT dpi, const POINT* pptCorner)
         m_bRenderSuppressed = wasSuppressed;
         m_renderer.InvalidateAll();
     }
+    // The window's size is the skin's, whatever size the system suggests.
+    if (::IsIconic(m_hWnd)) {
+        // A minimised window takes its place and size when it is restored;
+        // moving it now would only move its minimised self.
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof(placement);
+        if (::GetWindowPlacement(m_hWnd, &placement)) {
+            const POINT ptCorner =
+                pptCorner ? *pptCorner : POINT{placement.rcNormalPosition.left, placement.rcNormalPosition.top};
+            placement.rcNormalPosition = RECT{ptCorner.x, ptCorner.y, ptCorner.x + m_renderer.Width(),
+                                              ptCorner.y + m_renderer.Height()};
+            ::SetWindowPlacement(m_hWnd, &placement);
+        }
+        return;
+    }
     RECT rcWindow{};
     GetWindowRect(&rcWindow);
     const POINT ptCorner = pptCorner ? *pptCorner : POINT{rcWindow.left, rcWindow.top};
-    // The window's size is the skin's, whatever size the system suggests.
     // The companion follows the move and the size.
     ::SetWindowPos(m_hWnd, nullptr, ptCorner.x, ptCorner.y, m_renderer.Width(), m_renderer.Height(),
                    SWP_NOZORDER | SWP_NOACTIVATE);

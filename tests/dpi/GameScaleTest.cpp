@@ -13,7 +13,11 @@
 #include "product/UiTexts.h"
 #include "support/MessagePump.h"
 #include "support/RecordingBrowser.h"
+#include "support/ScaleSizes.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -22,9 +26,18 @@ using BitmapPtr = std::unique_ptr<Gdiplus::Bitmap>;
 
 constexpr uint32_t kUntouched = 0x123456;
 
-// A 96-DPI size at `dpi`, as the system scales it.
-int At(int size, UINT dpi) { return ::MulDiv(size, static_cast<int>(dpi), 96); }
+// A 96-DPI length at `dpi`, to the nearest pixel: for the work areas and
+// places the tests choose, and for places held to within a pixel. The sizes
+// the window must have come from the table of sizes.
+int At(int size, UINT dpi) { return static_cast<int>(std::lround(size * (dpi / 96.0))); }
 int Scaled(int size) { return At(size, ScaleUnderTest()); }
+const SizesAtScale& Expected(UINT dpi)
+{
+    static const SizesAtScale kNone{};
+    const SizesAtScale* sizes = SizesAt(dpi);
+    EXPECT_TRUE(sizes) << "no sizes written down for " << dpi << " DPI";
+    return sizes ? *sizes : kNone;
+}
 
 ::testing::AssertionResult WithinAPixel(int actual, int expected)
 {
@@ -110,10 +123,11 @@ TEST_F(GameScaleTest, FrameAndPageAreSizedAndPlacedAtTheScale)
 {
     EXPECT_EQ(dlg->Dpi(), ScaleUnderTest());
     const FrameMetrics frame = dlg->Painter().Metrics();
-    EXPECT_TRUE(WithinAPixel(frame.titleHeight, Scaled(24)));
-    EXPECT_TRUE(WithinAPixel(frame.leftWidth, Scaled(5)));
-    EXPECT_TRUE(WithinAPixel(frame.rightWidth, Scaled(5)));
-    EXPECT_TRUE(WithinAPixel(frame.bottomHeight, Scaled(5)));
+    const SizesAtScale& expected = Expected(ScaleUnderTest());
+    EXPECT_EQ(frame.titleHeight, expected.titleHeight);
+    EXPECT_EQ(frame.leftWidth, expected.edge);
+    EXPECT_EQ(frame.rightWidth, expected.edge);
+    EXPECT_EQ(frame.bottomHeight, expected.edge);
     const int frameWidth = frame.leftWidth + frame.rightWidth;
     const int frameHeight = frame.titleHeight + frame.bottomHeight;
 
@@ -123,12 +137,14 @@ TEST_F(GameScaleTest, FrameAndPageAreSizedAndPlacedAtTheScale)
         int workWidth, workHeight;
         int pageWidth, pageHeight;
     };
-    const int roomyWidth = frameWidth + Scaled(1440) + 101;
-    const int roomyHeight = frameHeight + Scaled(660) + 51;
+    const int pageWidth = expected.defaultPage.cx;
+    const int pageHeight = expected.defaultPage.cy;
+    const int roomyWidth = frameWidth + pageWidth + 101;
+    const int roomyHeight = frameHeight + pageHeight + 51;
     const Case cases[] = {
-        {roomyWidth, roomyHeight, Scaled(1440), Scaled(660)},
+        {roomyWidth, roomyHeight, pageWidth, pageHeight},
         {Scaled(1280), Scaled(680), Scaled(1280) - frameWidth, Scaled(680) - frameHeight},
-        {roomyWidth, roomyHeight, Scaled(1440), Scaled(660)},
+        {roomyWidth, roomyHeight, pageWidth, pageHeight},
     };
     ScopedWorkArea workArea;
     for (const Case& c : cases) {
@@ -275,21 +291,79 @@ TEST_F(GameScaleTest, CaptionLettersHaveTheSizeOfTheFramesScaleNotOfTheScreens)
     EXPECT_NEAR(HeightOf(letters[1]), 2 * HeightOf(letters[0]), 2);
 }
 
-// The pictures a frame at the scale is made of: the 2x drawings themselves
-// at 192 DPI.
-BitmapPtr PictureOfTheScale(UINT id)
+// A drawing at `artScale` (1 or 2) at the scale under test: itself where it
+// was drawn for the scale; else what each pixel of the scale covers of it,
+// averaged (on premultiplied pixels), which is what fitting a picture to a
+// scale means. Worked out here by sampling each pixel's area on a fine grid,
+// so it agrees with the program's fitting on the whole, a rounding or two
+// apart at a pixel.
+BitmapPtr SizedForTheScale(BitmapPtr drawing, UINT artScale)
 {
     const UINT dpi = ScaleUnderTest();
-    return dpi == 192 ? LoadPngResource(id, 2) : LoadPictureForDpi(id, dpi);
+    if (dpi == 96 * artScale)
+        return drawing;
+    const int sourceWidth = static_cast<int>(drawing->GetWidth());
+    const int sourceHeight = static_cast<int>(drawing->GetHeight());
+    std::vector<Gdiplus::ARGB> source(static_cast<size_t>(sourceWidth) * sourceHeight);
+    Gdiplus::Rect all(0, 0, sourceWidth, sourceHeight);
+    Gdiplus::BitmapData data{};
+    data.Width = static_cast<UINT>(sourceWidth);
+    data.Height = static_cast<UINT>(sourceHeight);
+    data.Stride = sourceWidth * 4;
+    data.PixelFormat = PixelFormat32bppPARGB;
+    data.Scan0 = source.data();
+    if (drawing->LockBits(&all, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
+                          PixelFormat32bppPARGB, &data) != Gdiplus::Ok)
+        return drawing;
+    drawing->UnlockBits(&data);
+
+    // The 2x drawing's size at the scale, as every picture is sized.
+    const double factor = dpi / 192.0 * (artScale == 1 ? 2 : 1);
+    const int width = static_cast<int>(std::lround(sourceWidth * factor));
+    const int height = static_cast<int>(std::lround(sourceHeight * factor));
+    constexpr int kGrid = 16;
+    std::vector<Gdiplus::ARGB> sized(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            long long sums[4] = {};
+            for (int i = 0; i < kGrid; ++i) {
+                const int sy = std::min(static_cast<int>((y + (i + 0.5) / kGrid) * sourceHeight / height),
+                                        sourceHeight - 1);
+                for (int j = 0; j < kGrid; ++j) {
+                    const int sx = std::min(static_cast<int>((x + (j + 0.5) / kGrid) * sourceWidth / width),
+                                            sourceWidth - 1);
+                    const Gdiplus::ARGB pixel = source[static_cast<size_t>(sy) * sourceWidth + sx];
+                    for (int c = 0; c < 4; ++c)
+                        sums[c] += (pixel >> (8 * c)) & 0xFF;
+                }
+            }
+            Gdiplus::ARGB pixel = 0;
+            for (int c = 0; c < 4; ++c)
+                pixel |= static_cast<Gdiplus::ARGB>((sums[c] + kGrid * kGrid / 2) / (kGrid * kGrid)) << (8 * c);
+            sized[static_cast<size_t>(y) * width + x] = pixel;
+        }
+    }
+    auto picture = std::make_unique<Gdiplus::Bitmap>(width, height, PixelFormat32bppPARGB);
+    Gdiplus::Rect target(0, 0, width, height);
+    data.Width = static_cast<UINT>(width);
+    data.Height = static_cast<UINT>(height);
+    data.Stride = width * 4;
+    data.Scan0 = sized.data();
+    picture->LockBits(&target, Gdiplus::ImageLockModeWrite | Gdiplus::ImageLockModeUserInputBuf,
+                      PixelFormat32bppPARGB, &data);
+    picture->UnlockBits(&data);
+    return picture;
 }
 
-BitmapPtr NormalLookOfTheScale(UINT id)
+BitmapPtr PictureOfTheScale(UINT id, UINT artScale)
 {
-    const UINT dpi = ScaleUnderTest();
-    if (dpi != 192)
-        return std::move(LoadStateStripForDpi(id, dpi)[0]);
-    const BitmapPtr strip = LoadPngResource(id, 2);
-    return std::move(SplitStateStrip(strip.get())[0]);
+    return SizedForTheScale(LoadPngResource(id, artScale), artScale);
+}
+
+BitmapPtr NormalLookOfTheScale(UINT id, UINT artScale)
+{
+    const BitmapPtr strip = LoadPngResource(id, artScale);
+    return SizedForTheScale(std::move(SplitStateStrip(strip.get())[0]), artScale);
 }
 
 // `over` drawn on the opaque `under` by its alpha.
@@ -305,73 +379,75 @@ DWORD Blend(Gdiplus::ARGB under, Gdiplus::ARGB over)
     return blended;
 }
 
-// The colours of two pixels a rounding apart.
-bool CloseTo(DWORD a, DWORD b)
-{
-    for (int shift : {0, 8, 16}) {
-        const int difference = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
-        if (difference > 2 || difference < -2)
-            return false;
-    }
-    return true;
-}
-
-// Every opaque pixel of `piece` shows at (x, y) of the paint; false, with
-// the first difference, otherwise. Rows from `skipTop` to `skipBottom` of
-// the piece are left out (what is drawn over it).
-::testing::AssertionResult ShowsPiece(const FramePaint& paint, const FramePixels& piece, int x, int y,
-                                      int skipTop = 0, int skipBottom = 0)
-{
-    int compared = 0;
+// How far what a frame shows is from what was expected: the mean and the
+// largest difference of a colour channel over the pixels compared.
+struct Distance {
+    long long sum = 0;
+    long long channels = 0;
+    int worst = 0;
     int opaque = 0;
+    int compared = 0;
+
+    void Add(DWORD shown, DWORD expected)
+    {
+        for (int shift : {0, 8, 16}) {
+            const int difference =
+                std::abs(static_cast<int>((shown >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF));
+            sum += difference;
+            worst = std::max(worst, difference);
+            ++channels;
+        }
+    }
+    double Mean() const { return channels ? static_cast<double>(sum) / channels : 0.0; }
+};
+
+// Every opaque pixel of `piece` against the paint at (x, y). Rows from
+// `skipTop` to `skipBottom` of the piece are left out (what is drawn over it).
+void Measure(Distance& distance, const FramePaint& paint, const FramePixels& piece, int x, int y, int skipTop = 0,
+             int skipBottom = 0)
+{
     for (int row = 0; row < piece.height; ++row) {
         if (row >= skipTop && row < skipBottom)
             continue;
         for (int column = 0; column < piece.width; ++column) {
             const Gdiplus::ARGB pixel = piece.pixels[static_cast<size_t>(row) * piece.width + column];
-            ++compared;
+            ++distance.compared;
             if (pixel >> 24 != 0xFF)
                 continue;
-            ++opaque;
-            const DWORD shown = paint.pixels[static_cast<size_t>(y + row) * paint.width + x + column] & 0xFFFFFF;
-            if (shown != (pixel & 0xFFFFFF))
-                return ::testing::AssertionFailure() << "differs at " << x + column << "," << y + row;
+            ++distance.opaque;
+            distance.Add(paint.pixels[static_cast<size_t>(y + row) * paint.width + x + column], pixel);
         }
     }
-    if (opaque * 2 < compared)
-        return ::testing::AssertionFailure() << "only " << opaque << " opaque pixels";
-    return ::testing::AssertionSuccess();
 }
 
-TEST_F(GameScaleTest, FrameIsMadeOfThePicturesOfTheScale)
+// The frame measured against the pictures of one drawing: the title bar
+// (but for the rows of the icon, caption and buttons), the edges, and each
+// button's normal look over the title bar, blended by its alpha.
+Distance FrameAgainstDrawing(const FramePaint& paint, const CFramePainter& painter, UINT artScale)
 {
-    ScopedWorkArea workArea;
-    ShowFor(workArea, Scaled(1280), Scaled(680));
-    const FramePaint paint = WindowFrame();
-    const FrameMetrics frame = dlg->Painter().Metrics();
+    const FrameMetrics frame = painter.Metrics();
     const int w = paint.width;
     const int h = paint.height;
-
-    const BitmapPtr title = PictureOfTheScale(IDB_GAME_TITLE_BAR);
-    const BitmapPtr left = PictureOfTheScale(IDB_GAME_LEFT_EDGE);
-    const BitmapPtr right = PictureOfTheScale(IDB_GAME_RIGHT_EDGE);
-    const BitmapPtr bottom = PictureOfTheScale(IDB_GAME_BOTTOM_EDGE);
+    Distance distance;
+    const BitmapPtr title = PictureOfTheScale(IDB_GAME_TITLE_BAR, artScale);
+    const BitmapPtr left = PictureOfTheScale(IDB_GAME_LEFT_EDGE, artScale);
+    const BitmapPtr right = PictureOfTheScale(IDB_GAME_RIGHT_EDGE, artScale);
+    const BitmapPtr bottom = PictureOfTheScale(IDB_GAME_BOTTOM_EDGE, artScale);
     FramePixels piece;
-    // The title bar, but for the rows of the icon, caption and buttons.
-    ASSERT_TRUE(BuildTitleBarPixels(title.get(), w, piece));
+    EXPECT_TRUE(BuildTitleBarPixels(title.get(), w, piece));
     EXPECT_EQ(piece.height, frame.titleHeight);
-    EXPECT_TRUE(ShowsPiece(paint, piece, 0, 0, Scaled(4), Scaled(22)));
-    ASSERT_TRUE(BuildSideEdgePixels(left.get(), h - frame.titleHeight, piece));
+    Measure(distance, paint, piece, 0, 0, painter.m_rcClose.top, painter.m_rcClose.bottom);
+    EXPECT_TRUE(BuildSideEdgePixels(left.get(), h - frame.titleHeight, piece));
     EXPECT_EQ(piece.width, frame.leftWidth);
-    EXPECT_TRUE(ShowsPiece(paint, piece, 0, frame.titleHeight));
-    ASSERT_TRUE(BuildSideEdgePixels(right.get(), h - frame.titleHeight, piece));
-    EXPECT_TRUE(ShowsPiece(paint, piece, w - piece.width, frame.titleHeight));
-    ASSERT_TRUE(BuildBottomEdgePixels(bottom.get(), w - frame.leftWidth - frame.rightWidth, piece));
+    Measure(distance, paint, piece, 0, frame.titleHeight);
+    EXPECT_TRUE(BuildSideEdgePixels(right.get(), h - frame.titleHeight, piece));
+    EXPECT_EQ(piece.width, frame.rightWidth);
+    Measure(distance, paint, piece, w - piece.width, frame.titleHeight);
+    EXPECT_TRUE(BuildBottomEdgePixels(bottom.get(), w - frame.leftWidth - frame.rightWidth, piece));
     EXPECT_EQ(piece.height, frame.bottomHeight);
-    EXPECT_TRUE(ShowsPiece(paint, piece, frame.leftWidth, h - piece.height));
+    Measure(distance, paint, piece, frame.leftWidth, h - piece.height);
 
-    // Each button's look over the title bar, blended by its alpha.
-    ASSERT_TRUE(BuildTitleBarPixels(title.get(), w, piece));
+    EXPECT_TRUE(BuildTitleBarPixels(title.get(), w, piece));
     struct ButtonCase {
         UINT strip;
         RECT CFramePainter::*rect;
@@ -382,24 +458,47 @@ TEST_F(GameScaleTest, FrameIsMadeOfThePicturesOfTheScale)
                                   {IDB_GAME_HIDE, &CFramePainter::m_rcHide}};
     for (const ButtonCase& c : buttons) {
         SCOPED_TRACE(c.strip);
-        const BitmapPtr look = NormalLookOfTheScale(c.strip);
-        const RECT& rect = dlg->Painter().*(c.rect);
-        ASSERT_EQ(WidthOf(rect), static_cast<int>(look->GetWidth()));
-        ASSERT_EQ(HeightOf(rect), static_cast<int>(look->GetHeight()));
+        const BitmapPtr look = NormalLookOfTheScale(c.strip, artScale);
+        const RECT& rect = painter.*(c.rect);
+        EXPECT_EQ(WidthOf(rect), static_cast<int>(look->GetWidth()));
+        EXPECT_EQ(HeightOf(rect), static_cast<int>(look->GetHeight()));
         int drawn = 0;
-        for (int y = 0; y < HeightOf(rect); ++y) {
-            for (int x = 0; x < WidthOf(rect); ++x) {
+        for (int y = 0; y < std::min(HeightOf(rect), static_cast<int>(look->GetHeight())); ++y) {
+            for (int x = 0; x < std::min(WidthOf(rect), static_cast<int>(look->GetWidth())); ++x) {
                 const Gdiplus::ARGB pixel = PixelOf(look.get(), x, y);
                 drawn += pixel >> 24 != 0;
-                const int px = rect.left + x;
-                const int py = rect.top + y;
-                const DWORD shown = paint.pixels[static_cast<size_t>(py) * w + px];
-                const Gdiplus::ARGB under = piece.pixels[static_cast<size_t>(py) * w + px];
-                ASSERT_TRUE(CloseTo(shown, Blend(under, pixel))) << x << "," << y;
+                const size_t at = static_cast<size_t>(rect.top + y) * w + rect.left + x;
+                distance.Add(paint.pixels[at], Blend(piece.pixels[at], pixel));
             }
         }
         EXPECT_GT(drawn, WidthOf(rect) * HeightOf(rect) / 10);
     }
+    return distance;
+}
+
+TEST_F(GameScaleTest, FrameIsMadeOfThePicturesOfTheScale)
+{
+    ScopedWorkArea workArea;
+    ShowFor(workArea, Scaled(1280), Scaled(680));
+    const FramePaint paint = WindowFrame();
+    const UINT dpi = ScaleUnderTest();
+    if (dpi == 96 || dpi == 192) {
+        // The drawing for the scale itself, to the pixel (a rounding apart
+        // where a button is blended over the bar).
+        const Distance drawing = FrameAgainstDrawing(paint, dlg->Painter(), dpi / 96);
+        EXPECT_GT(drawing.opaque * 2, drawing.compared) << "too few opaque pixels";
+        EXPECT_LE(drawing.worst, 2) << "mean " << drawing.Mean();
+        return;
+    }
+    // Between them, the 2x drawing fitted: close to its average over each
+    // pixel, and closer than the 1x drawing's.
+    const Distance fitted = FrameAgainstDrawing(paint, dlg->Painter(), 2);
+    const Distance enlarged = FrameAgainstDrawing(paint, dlg->Painter(), 1);
+    SCOPED_TRACE(::testing::Message() << "mean difference from the 2x drawing " << fitted.Mean()
+                                      << ", from the 1x drawing " << enlarged.Mean());
+    EXPECT_GT(fitted.opaque * 2, fitted.compared) << "too few opaque pixels";
+    EXPECT_LT(fitted.Mean(), 1.0);
+    EXPECT_LT(fitted.Mean(), enlarged.Mean());
 }
 
 // The scale the tests move the window to and back from.
@@ -440,7 +539,7 @@ TEST_F(GameScaleTest, MovingToAnotherScaleAndBackGivesTheFrameOfAWindowCreatedTh
         EXPECT_EQ(dlg->Dpi(), step.dpi);
         EXPECT_TRUE(SameRect(WindowRectOf(dlg->m_hWnd), step.suggested));
         const FrameMetrics frame = dlg->Painter().Metrics();
-        EXPECT_TRUE(WithinAPixel(frame.titleHeight, At(24, step.dpi)));
+        EXPECT_EQ(frame.titleHeight, Expected(step.dpi).titleHeight);
         const RECT page = PageAreaOf(step.suggested, frame);
         EXPECT_TRUE(SameRect(PageRectIn(dlg->m_hWnd), page));
         EXPECT_EQ(g_nPageWidth, WidthOf(page));
@@ -453,16 +552,13 @@ TEST_F(GameScaleTest, MovingToAnotherScaleAndBackGivesTheFrameOfAWindowCreatedTh
             EXPECT_EQ(icon.cx, createdIcon.cx);
         } else {
             EXPECT_TRUE(SamePaint(painted, FrameOfWindowCreatedAt(step.dpi)));
-            EXPECT_EQ(IconSizeOf(dlg->m_hWnd, ICON_SMALL).cx, step.dpi == 96 ? 0 : At(16, step.dpi));
+            EXPECT_EQ(IconSizeOf(dlg->m_hWnd, ICON_SMALL).cx, step.dpi == 96 ? 0 : Expected(step.dpi).smallIcon);
         }
 
         // The page is zoomed to the new scale, to 100 % as well.
-        const int zoom = At(100, step.dpi);
-        ASSERT_EQ(browser->commands.size(), 2u);
+        ASSERT_EQ(browser->commands.size(), 1u);
         EXPECT_EQ(browser->commands[0].id, OLECMDID_OPTICAL_ZOOM);
-        EXPECT_EQ(browser->commands[0].input, zoom + 1);
-        EXPECT_EQ(browser->commands[1].id, OLECMDID_OPTICAL_ZOOM);
-        EXPECT_EQ(browser->commands[1].input, zoom);
+        EXPECT_EQ(browser->commands[0].input, Expected(step.dpi).pageZoom);
     }
 }
 
@@ -508,14 +604,13 @@ TEST_F(GameScaleTest, DisplayChangeTakesTheWindowsScaleWhenItChanged)
 
     // Scaled as the system scales a window it moves between monitors.
     EXPECT_EQ(dlg->Dpi(), ScaleUnderTest());
-    const int dpi = static_cast<int>(ScaleUnderTest());
-    const RECT back{0, 0, ::MulDiv(WidthOf(away), dpi, static_cast<int>(other)),
-                    ::MulDiv(HeightOf(away), dpi, static_cast<int>(other))};
+    // (1000 x 500 at 96 DPI, a whole number of pixels at every scale.)
+    const RECT back{0, 0, Scaled(1000), Scaled(500)};
     EXPECT_TRUE(SameRect(WindowRectOf(dlg->m_hWnd), back));
     EXPECT_TRUE(SameRect(PageRectIn(dlg->m_hWnd), PageAreaOf(back, dlg->Painter().Metrics())));
     EXPECT_TRUE(SamePaint(WindowFrame(), FrameOfWindowCreatedAt(ScaleUnderTest())));
-    ASSERT_EQ(browser->commands.size(), 2u);
-    EXPECT_EQ(browser->commands[1].input, Scaled(100));
+    ASSERT_EQ(browser->commands.size(), 1u);
+    EXPECT_EQ(browser->commands[0].input, Expected(ScaleUnderTest()).pageZoom);
 }
 
 }  // namespace

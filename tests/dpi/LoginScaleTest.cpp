@@ -7,9 +7,11 @@
 #include "login/LoginWindowTesting.h"
 #include "support/ImageTesting.h"
 #include "support/RecordingBrowser.h"
+#include "support/ScaleSizes.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,18 +21,29 @@ namespace {
 
 const RECT kLoginPage = {312, 135, 312 + 492, 135 + 420};
 
-// A 96-DPI rectangle at dpi: its corner and its size scaled.
+// A 96-DPI rectangle at dpi, to the nearest pixel: its corner and its size
+// scaled.
 RECT Scaled(const RECT& rc, UINT dpi)
 {
-    const int left = ScaleForDpi(rc.left, dpi);
-    const int top = ScaleForDpi(rc.top, dpi);
-    return RECT{left, top, left + ScaleForDpi(rc.right - rc.left, dpi), top + ScaleForDpi(rc.bottom - rc.top, dpi)};
+    const auto at = [dpi](LONG value) { return static_cast<LONG>(std::lround(value * (dpi / 96.0))); };
+    const LONG left = at(rc.left);
+    const LONG top = at(rc.top);
+    return RECT{left, top, left + at(rc.right - rc.left), top + at(rc.bottom - rc.top)};
 }
 
 ::testing::AssertionResult WithinAPixel(const RECT& expected, const RECT& actual)
 {
     if (std::abs(expected.left - actual.left) <= 1 && std::abs(expected.top - actual.top) <= 1 &&
         std::abs(expected.right - actual.right) <= 1 && std::abs(expected.bottom - actual.bottom) <= 1)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << actual.left << ", " << actual.top << ")-(" << actual.right << ", "
+                                         << actual.bottom << "), expected (" << expected.left << ", " << expected.top
+                                         << ")-(" << expected.right << ", " << expected.bottom << ")";
+}
+
+::testing::AssertionResult SameRect(const RECT& expected, const RECT& actual)
+{
+    if (::EqualRect(&expected, &actual))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "(" << actual.left << ", " << actual.top << ")-(" << actual.right << ", "
                                          << actual.bottom << "), expected (" << expected.left << ", " << expected.top
@@ -90,12 +103,13 @@ Look LookOf(TestLoginDlg& dlg)
     return ::testing::AssertionSuccess();
 }
 
-// Looks are handed from one scale's test process to a later one through
-// files: Wine has one DPI per process, so a start at another DPI can only
-// be seen in another process. ctest runs the 96-DPI case before the 192-DPI
-// one, possibly on another worker with a prefix of its own: the suite names
-// a folder its workers share (QELMARCH_SHARED_FOLDER, made anew for each
-// run); run by hand, the prefix's temporary folder serves.
+// Looks are handed from one scale's test process to another through files:
+// Wine has one DPI per process, so a start at another DPI can only be seen
+// in another process. The case at 192 DPI compares them, and runs the case
+// of any scale whose looks are missing itself. In the suite ctest runs the
+// other scales' cases first, possibly on another worker with a prefix of its
+// own: the suite names a folder its workers share (QELMARCH_SHARED_FOLDER,
+// made anew for each run); run by hand, the prefix's temporary folder serves.
 std::wstring LookFile(const wchar_t* name)
 {
     std::wstring folder;
@@ -114,7 +128,11 @@ std::wstring LookFile(const wchar_t* name)
 
 void SaveLook(const Look& look, const wchar_t* name)
 {
-    FILE* file = _wfopen(LookFile(name).c_str(), L"wb");
+    // Written aside and then put in place whole: the case that compares may
+    // run beside this one.
+    const std::wstring path = LookFile(name);
+    const std::wstring partial = path + L".partial";
+    FILE* file = _wfopen(partial.c_str(), L"wb");
     ASSERT_NE(nullptr, file);
     const size_t places = look.places.size();
     const size_t pixels = look.pixels.size();
@@ -124,7 +142,8 @@ void SaveLook(const Look& look, const wchar_t* name)
     std::fwrite(&look.page, sizeof(look.page), 1, file);
     std::fwrite(&pixels, sizeof(pixels), 1, file);
     std::fwrite(look.pixels.data(), sizeof(DWORD), pixels, file);
-    std::fclose(file);
+    ASSERT_EQ(0, std::fclose(file));
+    ASSERT_TRUE(::MoveFileExW(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING));
 }
 
 bool LoadLook(const wchar_t* name, Look& look)
@@ -167,9 +186,11 @@ TEST_F(LoginWindowTest, SizeAndEveryPlaceAreTheScaledOnes)
     const UINT dpi = ScaleUnderTest();
     EXPECT_EQ(dpi, dlg->Dpi());
 
+    const SizesAtScale* expected = SizesAt(dpi);
+    ASSERT_TRUE(expected);
     const SIZE size = WindowSize(dlg->m_hWnd);
-    EXPECT_EQ(ScaleForDpi(985, dpi), size.cx);
-    EXPECT_EQ(ScaleForDpi(609, dpi), size.cy);
+    EXPECT_EQ(expected->loginWindow.cx, size.cx);
+    EXPECT_EQ(expected->loginWindow.cy, size.cy);
     RECT rcClient{};
     dlg->GetClientRect(&rcClient);
     EXPECT_EQ(size.cx, rcClient.right);
@@ -211,7 +232,7 @@ TEST_F(LoginWindowTest, TheSkinIsTheArtDrawnForTheScale)
     std::unique_ptr<Gdiplus::Bitmap> notice(LoadPngResource(IDB_HEALTH_NOTICE, art));
     std::unique_ptr<Gdiplus::Bitmap> logo(LoadPngResource(IDB_LOGO, art));
     const int width = static_cast<int>(background->GetWidth());
-    ASSERT_EQ(ScaleForDpi(985, dpi), width);
+    ASSERT_EQ(SizesAt(dpi)->loginWindow.cx, width);
     const std::vector<Gdiplus::ARGB> backgroundPixels = Pixels(background.get()).argb;
     const std::vector<Gdiplus::ARGB> noticePixels = Pixels(notice.get()).argb;
     const std::vector<Gdiplus::ARGB> logoPixels = Pixels(logo.get()).argb;
@@ -307,6 +328,90 @@ TEST_F(LoginWindowTest, EachPortalButtonTakesAClickAtItsScaledPlaceAndNotBesideI
     }
 }
 
+// A scale change in the settings, or a laptop docked, while the window is
+// minimised: restored, it comes back at the new scale where the system
+// suggested, and the companion with the login page lies over it.
+TEST_F(LoginWindowTest, AChangeOfDpiWhileMinimisedShowsOnceRestored)
+{
+    CreateLoginWindow();
+    dlg->ShowWindow(SW_SHOW);
+    PumpPending();
+    ASSERT_TRUE(dlg->Companion());
+    dlg->ShowWindow(SW_MINIMIZE);
+    PumpPending();
+    ASSERT_TRUE(::IsIconic(dlg->m_hWnd));
+
+    const UINT other = ScaleUnderTest() == 192 ? 96 : 192;
+    const POINT corner{40, 30};
+    SendDpiChange(*dlg, other, corner);
+    EXPECT_EQ(other, dlg->Dpi());
+    dlg->ShowWindow(SW_RESTORE);
+    PumpPending();
+    // The page is revealed.
+    dlg->Companion()->ShowWindow(SW_SHOW);
+    PumpPending();
+
+    const RECT expected{corner.x, corner.y, corner.x + SizesAt(other)->loginWindow.cx,
+                        corner.y + SizesAt(other)->loginWindow.cy};
+    RECT rcWindow{};
+    dlg->GetWindowRect(&rcWindow);
+    EXPECT_TRUE(SameRect(expected, rcWindow));
+    RECT rcCompanion{};
+    dlg->Companion()->GetWindowRect(&rcCompanion);
+    EXPECT_TRUE(SameRect(rcWindow, rcCompanion)) << "the companion";
+    EXPECT_EQ(dlg->Renderer().Pixels(), dlg->Renderer().ComposeWhole());
+}
+
+// Runs this test in a process of its own at dpi, which saves the looks of
+// that scale; true when it ran and passed. Wine reads the system's DPI when
+// a process starts, so the child is started with that DPI set and the DPI
+// of this process is put back once it has ended.
+bool SaveLooksInAProcessAt(UINT dpi)
+{
+    HKEY hDesktop = nullptr;
+    if (::RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, KEY_QUERY_VALUE | KEY_SET_VALUE,
+                        &hDesktop) != ERROR_SUCCESS)
+        return false;
+    DWORD before = 0;
+    DWORD size = sizeof(before);
+    DWORD type = 0;
+    const bool hadValue = ::RegQueryValueExW(hDesktop, L"LogPixels", nullptr, &type, reinterpret_cast<BYTE*>(&before),
+                                             &size) == ERROR_SUCCESS &&
+                          type == REG_DWORD;
+    const DWORD wanted = dpi;
+    bool passed = false;
+    if (::RegSetValueExW(hDesktop, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&wanted),
+                         sizeof(wanted)) == ERROR_SUCCESS) {
+        wchar_t program[MAX_PATH] = {};
+        ::GetModuleFileNameW(nullptr, program, MAX_PATH);
+        std::wstring commandLine = L"\"" + std::wstring(program) +
+                                   L"\" --gtest_filter=LoginWindowTest.AChangeOfDpiGivesWhatAStartAtTheNewDpiGives";
+        const std::wstring ownScale = std::to_wstring(ScaleUnderTest());
+        ::SetEnvironmentVariableW(L"QELMARCH_TEST_DPI", std::to_wstring(dpi).c_str());
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        PROCESS_INFORMATION process{};
+        if (::CreateProcessW(program, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                             &process)) {
+            DWORD exitCode = 1;
+            if (::WaitForSingleObject(process.hProcess, 120000) == WAIT_OBJECT_0)
+                ::GetExitCodeProcess(process.hProcess, &exitCode);
+            else
+                ::TerminateProcess(process.hProcess, 1);
+            passed = exitCode == 0;
+            ::CloseHandle(process.hThread);
+            ::CloseHandle(process.hProcess);
+        }
+        ::SetEnvironmentVariableW(L"QELMARCH_TEST_DPI", ownScale.c_str());
+    }
+    if (hadValue)
+        ::RegSetValueExW(hDesktop, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&before), sizeof(before));
+    else
+        ::RegDeleteValueW(hDesktop, L"LogPixels");
+    ::RegCloseKey(hDesktop);
+    return passed;
+}
+
 TEST_F(LoginWindowTest, AChangeOfDpiGivesWhatAStartAtTheNewDpiGives)
 {
     ASSERT_TRUE(MovePointerOutOfTheWay());
@@ -328,9 +433,8 @@ TEST_F(LoginWindowTest, AChangeOfDpiGivesWhatAStartAtTheNewDpiGives)
     ASSERT_TRUE(browser);
     // The login page is zoomed to each new scale, to 100 % as well.
     const auto zoomedTo = [&](UINT scale) {
-        const int zoom = ::MulDiv(100, static_cast<int>(scale), 96);
-        const bool zoomed = browser->commands.size() == 2 && browser->commands[0].id == OLECMDID_OPTICAL_ZOOM &&
-                            browser->commands[0].input == zoom + 1 && browser->commands[1].input == zoom;
+        const bool zoomed = browser->commands.size() == 1 && browser->commands[0].id == OLECMDID_OPTICAL_ZOOM &&
+                            browser->commands[0].input == SizesAt(scale)->pageZoom;
         browser->commands.clear();
         return zoomed;
     };
@@ -345,8 +449,8 @@ TEST_F(LoginWindowTest, AChangeOfDpiGivesWhatAStartAtTheNewDpiGives)
     dlg->GetWindowRect(&rcWindow);
     EXPECT_EQ(corner.x, rcWindow.left);
     EXPECT_EQ(corner.y, rcWindow.top);
-    EXPECT_EQ(ScaleForDpi(985, other), rcWindow.right - rcWindow.left);
-    EXPECT_EQ(ScaleForDpi(609, other), rcWindow.bottom - rcWindow.top);
+    EXPECT_EQ(SizesAt(other)->loginWindow.cx, rcWindow.right - rcWindow.left);
+    EXPECT_EQ(SizesAt(other)->loginWindow.cy, rcWindow.bottom - rcWindow.top);
     RECT rcCompanion{};
     dlg->Companion()->GetWindowRect(&rcCompanion);
     EXPECT_TRUE(::EqualRect(&rcWindow, &rcCompanion));
@@ -360,18 +464,27 @@ TEST_F(LoginWindowTest, AChangeOfDpiGivesWhatAStartAtTheNewDpiGives)
     EXPECT_TRUE(zoomedTo(dpi));
     EXPECT_TRUE(SameLook(start, LookOf(*dlg)));
 
-    // The scales run from 96 up: at 192 the window that moved from 96 is
-    // compared with this start, and this window moved to 96 with the start
-    // at 96.
-    if (dpi == 192) {
+    // A window that started at another scale only another process can show.
+    // At 192 the windows moved there from 96, 120 and 144 are compared with
+    // this start, and this window moved to 96 with the start at 96; a scale
+    // whose looks were not saved yet (this case run alone, or before the
+    // others) is run now, in a process of its own.
+    if (dpi != 192)
+        return;
+    for (UINT from : {96u, 120u, 144u}) {
+        SCOPED_TRACE(from);
+        const std::wstring movedUpName = L"moved-" + std::to_wstring(from) + L"-to-192";
+        const std::wstring fromStartName = L"start-" + std::to_wstring(from);
         Look movedUp;
-        Look startAt96;
-        // Run on its own, this scale has nothing to compare with; in the
-        // suite the 96-DPI case, which saves both, always runs first.
-        if (!LoadLook(L"moved-96-to-192", movedUp) || !LoadLook(L"start-96", startAt96))
-            GTEST_SKIP() << "the 96-DPI case has not run in this session";
+        Look startThere;
+        if (!LoadLook(movedUpName.c_str(), movedUp) || !LoadLook(fromStartName.c_str(), startThere)) {
+            ASSERT_TRUE(SaveLooksInAProcessAt(from)) << "the case at " << from << " DPI failed";
+            ASSERT_TRUE(LoadLook(movedUpName.c_str(), movedUp));
+            ASSERT_TRUE(LoadLook(fromStartName.c_str(), startThere));
+        }
         EXPECT_TRUE(SameLook(start, movedUp));
-        EXPECT_TRUE(SameLook(startAt96, moved));
+        if (from == 96)
+            EXPECT_TRUE(SameLook(startThere, moved));
     }
 }
 

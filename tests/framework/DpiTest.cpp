@@ -40,6 +40,47 @@ TEST(DpiTest, AnswersFollowTheSystem)
               SystemMetricForDpi(SM_CXSMICON, 192));
 }
 
+// Stand-ins for the calls a window's DPI is asked with: the window's own
+// answer, and a monitor's, which is only known for the monitor the window
+// is on.
+UINT g_windowAnswer = 0;
+HMONITOR g_windowsMonitor = nullptr;
+UINT WINAPI FakeDpiForWindow(HWND) { return g_windowAnswer; }
+UINT FakeDpiForMonitor(HMONITOR hMonitor) { return hMonitor == g_windowsMonitor ? 168 : 0; }
+
+TEST(DpiTest, AWindowsDpiComesFromTheWindowElseItsMonitorElseTheSystem)
+{
+    HWND hWnd = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                  ::GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(nullptr, hWnd);
+    g_windowsMonitor = ::MonitorFromWindow(hWnd, MONITOR_DEFAULTTONEAREST);
+    const UINT systemDpi = GetDpiForSystemOr96();
+    struct Case {
+        const char* name;
+        bool hasWindowCall;
+        UINT windowAnswer;
+        bool hasMonitorCall;
+        UINT expected;
+    };
+    const Case cases[] = {
+        {"Windows 10", true, 216, true, 216},
+        {"a window call that cannot tell", true, 0, true, 168},
+        {"Windows 8.1: the window's monitor", false, 0, true, 168},
+        {"Windows 7: the system", false, 0, false, systemDpi},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_windowAnswer = c.windowAnswer;
+        WindowDpiCalls calls;
+        if (c.hasWindowCall)
+            calls.getDpiForWindow = FakeDpiForWindow;
+        if (c.hasMonitorCall)
+            calls.dpiForMonitor = FakeDpiForMonitor;
+        EXPECT_EQ(c.expected, DpiForWindow(hWnd, calls));
+    }
+    ::DestroyWindow(hWnd);
+}
+
 // What the stand-ins were asked, in order, and what they answer.
 struct Recorder {
     std::vector<std::wstring> calls;

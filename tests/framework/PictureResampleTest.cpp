@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -44,31 +46,54 @@ TEST(PictureResampleTest, AFlatPictureStaysExactlyFlatAtEverySize)
 
 TEST(PictureResampleTest, ClearSurroundingsLeaveNoColourOnAShapesEdges)
 {
-    // An opaque white square on clear pixels that still carry a colour, as
-    // pictures saved without premultiplying do once premultiplied: zero.
-    // Filtered straight, the clear red would bleed into the white's edges.
+    // A shape with a gold rim two pixels wide round a dark brown inside, on
+    // clear pixels, as the skin's buttons are drawn. Clear pixels hold no
+    // colour once premultiplied, so whatever a reduction shows on the
+    // shape's edges must be a mix of the shape's own colours, its alpha
+    // aside: a lobe that reaches past the rim into the brown would mix in
+    // "less brown" and leave a fringe darker than the rim.
+    const int gold[3] = {230, 180, 40};
+    const int brown[3] = {60, 30, 90};
+    int lowest[3];
+    int highest[3];
+    for (int c = 0; c < 3; ++c) {
+        lowest[c] = std::min(gold[c], brown[c]);
+        highest[c] = std::max(gold[c], brown[c]);
+    }
     for (const Sizes& s : kSizes) {
+        if (s.width >= s.sourceWidth)
+            continue;  // reductions only: the display scales between the drawn ones
         SCOPED_TRACE(::testing::Message() << s.width << "x" << s.height);
         std::vector<std::uint32_t> source(static_cast<size_t>(s.sourceWidth) * s.sourceHeight, 0u);
-        for (int y = s.sourceHeight / 4; y < s.sourceHeight * 3 / 4; ++y)
-            for (int x = s.sourceWidth / 4; x < s.sourceWidth * 3 / 4; ++x)
-                source[static_cast<size_t>(y) * s.sourceWidth + x] = Pixel(255, 255, 255, 255);
+        const int left = s.sourceWidth / 4;
+        const int right = s.sourceWidth * 3 / 4;
+        const int top = s.sourceHeight / 4;
+        const int bottom = s.sourceHeight * 3 / 4;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                const bool rim = x < left + 2 || x >= right - 2 || y < top + 2 || y >= bottom - 2;
+                const int* colour = rim ? gold : brown;
+                source[static_cast<size_t>(y) * s.sourceWidth + x] = Pixel(255, colour[0], colour[1], colour[2]);
+            }
+        }
         const std::vector<std::uint32_t> result =
             ResamplePremultiplied(source, s.sourceWidth, s.sourceHeight, s.width, s.height);
         ASSERT_EQ(static_cast<size_t>(s.width) * s.height, result.size());
         int edges = 0;
-        for (std::uint32_t p : result) {
-            // Premultiplied white: every colour equals the alpha, give or take rounding.
-            EXPECT_LE(std::abs(R(p) - A(p)), 1);
-            EXPECT_LE(std::abs(G(p) - A(p)), 1);
-            EXPECT_LE(std::abs(B(p) - A(p)), 1);
-            EXPECT_LE(R(p), A(p));
-            if (A(p) > 0 && A(p) < 255)
+        for (size_t i = 0; i < result.size(); ++i) {
+            const std::uint32_t p = result[i];
+            const int a = A(p);
+            if (a > 0 && a < 255)
                 ++edges;
+            // Premultiplied: each colour between the shape's lowest and
+            // highest at this alpha, give or take rounding.
+            const int colours[3] = {R(p), G(p), B(p)};
+            for (int c = 0; c < 3; ++c) {
+                EXPECT_GE(colours[c], lowest[c] * a / 255 - 1) << "pixel " << i % s.width << ", " << i / s.width;
+                EXPECT_LE(colours[c], (highest[c] * a + 254) / 255 + 1) << "pixel " << i % s.width << ", " << i / s.width;
+            }
         }
-        EXPECT_GT(edges, 0) << "the square's edges were not filtered at all";
-        // The middle stays the square, the corners stay clear.
-        EXPECT_EQ(Pixel(255, 255, 255, 255), result[static_cast<size_t>(s.height / 2) * s.width + s.width / 2]);
+        EXPECT_GT(edges, 0) << "the shape's edges were not filtered at all";
         EXPECT_EQ(0u, result[0]);
     }
 }

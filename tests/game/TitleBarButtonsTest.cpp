@@ -152,6 +152,40 @@ TEST_F(TitleBarButtonsTest, PointerAndPressShowTheirLooks)
     EXPECT_TRUE(ShowsLook(dlg->m_hWnd, dlg->Painter().m_rcMinimize, IDB_GAME_MINIMIZE, CFramePainter::kHover));
 }
 
+// The real pointer resting on a button: its tooltip shows and goes again,
+// and the window repaints its frame as the tooltip notifies it, while the
+// button keeps its hover look. Moved from there into the page, the next
+// repaint draws the button normal.
+TEST_F(TitleBarButtonsTest, HoverLookStaysWhileThePointerRestsOnTheButtonPastItsTooltip)
+{
+    const RECT window = WindowRectOf(dlg->m_hWnd);
+    const RECT& close = dlg->Painter().m_rcClose;
+    const POINT onClose{window.left + (close.left + close.right) / 2, window.top + (close.top + close.bottom) / 2};
+    ::SetForegroundWindow(dlg->m_hWnd);
+    ASSERT_TRUE(PumpUntil([&] { return ::WindowFromPoint(onClose) == dlg->m_hWnd; }));
+
+    PointerGesture rest;
+    rest.MoveTo({onClose.x - 30, onClose.y + 3}).Pause(100).MoveTo(onClose);
+    ASSERT_TRUE(rest.Start());
+    ASSERT_TRUE(PumpUntil([&] { return rest.Finished(); }, 5000));
+    ASSERT_TRUE(rest.Played());
+    ASSERT_TRUE(PumpUntil([&] { return dlg->m_toolTip.IsWindowVisible(); }, 5000)) << "the tooltip never showed";
+    EXPECT_TRUE(ShowsLook(dlg->m_hWnd, close, IDB_GAME_CLOSE, CFramePainter::kHover));
+    // Long past the tooltip's showing, and its going.
+    ASSERT_TRUE(PumpUntil([&] { return !dlg->m_toolTip.IsWindowVisible(); }, 10000));
+    PumpFor(2000);
+    EXPECT_TRUE(ShowsLook(dlg->m_hWnd, close, IDB_GAME_CLOSE, CFramePainter::kHover));
+
+    PointerGesture away;
+    away.MoveTo({window.left + 600, window.top + 300});
+    ASSERT_TRUE(away.Start());
+    ASSERT_TRUE(PumpUntil([&] { return away.Finished(); }, 5000));
+    PumpFor(200);
+    ::RedrawWindow(dlg->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    PumpFor(200);
+    EXPECT_TRUE(ShowsLook(dlg->m_hWnd, close, IDB_GAME_CLOSE, CFramePainter::kNormal));
+}
+
 // Drives the settings menu from inside its own message loop: notes where
 // it opened, then presses the keys given.
 struct MenuDriver {

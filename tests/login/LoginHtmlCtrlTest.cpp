@@ -162,10 +162,12 @@ TEST_F(LoginHtmlCtrlTest, OnlyWebAddressesAreHandedOver)
             reinterpret_cast<LPARAM>(&count));
         return count;
     };
-    const int windowsBefore = threadWindows();
+    // The stand-in opens a window for each hand-over, as the login window does.
+    mainWindow.opensAWindowPerHandover = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
         mainWindow.handovers.clear();
+        const int windowsBefore = threadWindows();
         BeforeNavigateArgs args;
         args.pDisp = pFrame.get();
         args.targetFrame = L"adFrame";
@@ -174,12 +176,14 @@ TEST_F(LoginHtmlCtrlTest, OnlyWebAddressesAreHandedOver)
         ASSERT_HRESULT_SUCCEEDED(FireBeforeNavigate2(page.GetEventSinkForTesting(), args, &cancel));
         EXPECT_EQ(cancel, VARIANT_TRUE) << "the page or frame went on to the address itself";
         PumpPending();
-        if (c.handedOver.empty())
+        if (c.handedOver.empty()) {
             EXPECT_TRUE(mainWindow.handovers.empty());
-        else
+            EXPECT_EQ(threadWindows(), windowsBefore) << "a window was opened";
+        } else {
             EXPECT_EQ(mainWindow.handovers, std::vector<std::wstring>{c.handedOver});
+            EXPECT_EQ(threadWindows(), windowsBefore + 1) << "the game window did not open";
+        }
     }
-    EXPECT_EQ(threadWindows(), windowsBefore) << "a window was opened";
 }
 
 // Frames report their navigations through the same event, with their own

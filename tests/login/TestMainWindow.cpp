@@ -16,6 +16,9 @@ LRESULT TestMainWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         // The receiver owns the payload, as the login window does.
         std::unique_ptr<std::wstring> payload(reinterpret_cast<std::wstring*>(wParam));
         handovers.push_back(payload ? *payload : L"<null>");
+        if (opensAWindowPerHandover)
+            ::CreateWindowExW(0, L"STATIC", L"game", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, m_hWnd, nullptr,
+                              ::GetModuleHandleW(nullptr), nullptr);
         return 0;
     }
     case WM_LOGIN_PAGE_LOADED:

@@ -12,6 +12,9 @@ public:
     BOOL Create();
 
     std::vector<std::wstring> handovers;
+    // Whether a hand-over opens a window, as the login window opens the
+    // game window; each lives as long as this window.
+    bool opensAWindowPerHandover = false;
     int pagesLoaded = 0;
     int closeRequests = 0;
 

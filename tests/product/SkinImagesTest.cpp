@@ -432,23 +432,32 @@ TEST_F(SkinScaleTest, TheSkinIsComposedAsTheImagingLibraryWouldAndItsSizeIsKnown
 
 TEST_F(SkinScaleTest, EachScaleTakesTheArtDrawnForItOrFitsTheLargerDrawing)
 {
-    const UINT ids[] = {IDB_LOGIN_BACKGROUND, IDB_UPDATE_FRAME1, IDB_GAME_TITLE_BAR};
-    for (UINT id : ids) {
-        SCOPED_TRACE(id);
-        Pixels small(LoadPngResource(id).get());
-        Pixels large(LoadPngResource(id + IDB_2X_OFFSET).get());
+    // Between and beyond the drawn scales, the sizes of the 96-DPI drawing
+    // scaled, worked out by hand (a half pixel rounds up): at 120, 144, 168
+    // and 240 DPI.
+    struct Case {
+        UINT id;
+        SIZE fitted[4];
+    };
+    const UINT scales[] = {120, 144, 168, 240};
+    const Case cases[] = {
+        {IDB_LOGIN_BACKGROUND, {{1231, 686}, {1478, 824}, {1724, 961}, {2463, 1373}}},  // 985 x 549
+        {IDB_UPDATE_FRAME1, {{241, 31}, {290, 38}, {338, 44}, {483, 63}}},              // 193 x 25
+        {IDB_GAME_TITLE_BAR, {{73, 30}, {87, 36}, {102, 42}, {145, 60}}},               // 58 x 24
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Pixels small(LoadPngResource(c.id).get());
+        Pixels large(LoadPngResource(c.id + IDB_2X_OFFSET).get());
         ASSERT_GT(small.width, 0u);
         // The drawn scales are the drawings themselves, untouched.
-        EXPECT_EQ(small.argb, Pixels(LoadPictureForDpi(id, 96).get()).argb);
-        EXPECT_EQ(large.argb, Pixels(LoadPictureForDpi(id, 192).get()).argb);
-        // Between and beyond them, the sizes of the 96-DPI drawing scaled.
-        for (UINT dpi : {120u, 144u, 168u, 240u}) {
-            SCOPED_TRACE(dpi);
-            Pixels fitted(LoadPictureForDpi(id, dpi).get());
-            EXPECT_EQ(static_cast<UINT>(::MulDiv(static_cast<int>(small.width), static_cast<int>(dpi), 96)),
-                      fitted.width);
-            EXPECT_EQ(static_cast<UINT>(::MulDiv(static_cast<int>(small.height), static_cast<int>(dpi), 96)),
-                      fitted.height);
+        EXPECT_EQ(small.argb, Pixels(LoadPictureForDpi(c.id, 96).get()).argb);
+        EXPECT_EQ(large.argb, Pixels(LoadPictureForDpi(c.id, 192).get()).argb);
+        for (size_t i = 0; i < 4; ++i) {
+            SCOPED_TRACE(scales[i]);
+            Pixels fitted(LoadPictureForDpi(c.id, scales[i]).get());
+            EXPECT_EQ(static_cast<UINT>(c.fitted[i].cx), fitted.width);
+            EXPECT_EQ(static_cast<UINT>(c.fitted[i].cy), fitted.height);
         }
     }
     EXPECT_EQ(1u, ArtScaleForDpi(96));
@@ -470,13 +479,19 @@ TEST_F(SkinScaleTest, AStripIsCutIntoItsStatesBeforeTheyAreFitted)
         }
     }
     const Gdiplus::ARGB colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
-    for (UINT dpi : {120u, 144u, 168u}) {
+    // Each band 10 rows at 96 DPI: 12.5, 15 and 17.5 rounded up.
+    const struct {
+        UINT dpi;
+        UINT rows;
+    } scales[] = {{120, 13}, {144, 15}, {168, 18}};
+    for (const auto& scale : scales) {
+        const UINT dpi = scale.dpi;
         SCOPED_TRACE(dpi);
         std::vector<ImagePtr> states = FitStateStripToDpi(strip.get(), 2, dpi);
         ASSERT_EQ(3u, states.size());
         for (int band = 0; band < 3; ++band) {
             Pixels state(states[static_cast<size_t>(band)].get());
-            EXPECT_EQ(static_cast<UINT>(::MulDiv(10, static_cast<int>(dpi), 96)), state.height);
+            EXPECT_EQ(scale.rows, state.height);
             for (Gdiplus::ARGB pixel : state.argb)
                 ASSERT_EQ(colours[band], pixel) << "band " << band;
         }
