@@ -46,6 +46,7 @@ CHtmlCtrl::CHtmlCtrl()
       m_nFailures(0),
       m_nNextDelayMs(0),
       m_bOwnPageShown(false),
+      m_bOwnPagePending(false),
       m_bAwaitingOwnPage(false),
       m_bRetriesEnded(false),
       m_strRetryAddress(MakeRetryAddress()),
@@ -165,13 +166,15 @@ void CHtmlCtrl::OnNavigateError(LPCWSTR lpszURL, DWORD dwStatus, BOOL bTopLevel,
         ++m_nFailures;
     StartWait(m_nNextDelayMs);
     WatchNetwork();
+    m_bOwnPagePending = true;
     ::PostMessageW(m_hWnd, kShowOwnPageMessage, 0, 0);
 }
 
 void CHtmlCtrl::ShowOwnPage()
 {
-    if (!IsRetrying() || !m_ownPageMaker)
+    if (!m_bOwnPagePending || !IsRetrying() || !m_ownPageMaker)
         return;
+    m_bOwnPagePending = false;
     m_strOwnPage = m_ownPageMaker(m_failure, m_nNextDelayMs / 1000, m_strRetryAddress);
     m_bOwnPageShown = true;
     m_bAwaitingOwnPage = true;
@@ -200,6 +203,7 @@ void CHtmlCtrl::RetryNow()
         return;
     StopWait();
     m_bOwnPageShown = false;
+    m_bOwnPagePending = false;
     m_bAwaitingOwnPage = false;
     Navigate2(m_strFailedAddress);
 }
@@ -209,6 +213,7 @@ void CHtmlCtrl::ClearRetries()
     m_failure = NavigateFailure::kNone;
     m_nFailures = 0;
     m_bOwnPageShown = false;
+    m_bOwnPagePending = false;
     m_bAwaitingOwnPage = false;
     StopWait();
     ComPtr<CNetworkWatch> pWatch(std::move(m_pNetworkWatch));

@@ -89,6 +89,9 @@ private:
     UINT m_nFailures;
     UINT m_nNextDelayMs;
     bool m_bOwnPageShown;
+    // The client's own page is asked for and not yet on its way: a try made
+    // meanwhile takes its place.
+    bool m_bOwnPagePending;
     bool m_bAwaitingOwnPage;
     bool m_bRetriesEnded;
     std::wstring m_strFailedAddress;
