@@ -108,6 +108,19 @@ std::vector<BYTE> BytesOf(const VARIANT& arg)
     return bytes;
 }
 
+// The browser object an event names: the page's own or a frame's.
+IDispatch* DispatchOf(const VARIANT& arg)
+{
+    const VARIANT* p = Resolve(arg);
+    if (!p)
+        return nullptr;
+    if (V_VT(p) == VT_DISPATCH)
+        return V_DISPATCH(p);
+    if (V_VT(p) == (VT_DISPATCH | VT_BYREF))
+        return V_DISPATCHREF(p) ? *V_DISPATCHREF(p) : nullptr;
+    return nullptr;
+}
+
 }  // namespace
 
 CBrowserEventSink::CBrowserEventSink(CHtmlView* pView) : m_cRef(1), m_pView(pView) {}
@@ -182,6 +195,9 @@ HRESULT STDMETHODCALLTYPE CBrowserEventSink::Invoke(DISPID dispIdMember, REFIID,
         case DISPID_TITLECHANGE:
             hr = TitleChange(*pDispParams);
             break;
+        case DISPID_NAVIGATEERROR:
+            hr = NavigateError(*pDispParams);
+            break;
         default:
             break;
         }
@@ -235,8 +251,30 @@ HRESULT CBrowserEventSink::DocumentComplete(const DISPPARAMS& params)
     // zoom covers its frames: only the page's own document is zoomed.
     if (m_pView && IsSameObject(params.rgvarg[1], m_pView->GetBrowser()))
         m_pView->ApplyPageZoom();
+    if (m_pView && m_pView->IsViewBrowser(DispatchOf(params.rgvarg[1])))
+        m_pView->OnTopLevelDocumentComplete(url.c_str());
     if (m_pView)
         m_pView->OnDocumentComplete(url.c_str());
+    return S_OK;
+}
+
+// NavigateError(pDisp, URL, TargetFrameName, StatusCode, Cancel)
+HRESULT CBrowserEventSink::NavigateError(const DISPPARAMS& params)
+{
+    if (params.cArgs != 5)
+        return DISP_E_BADPARAMCOUNT;
+    const VARIANT& cancelArg = params.rgvarg[0];
+    if (V_VT(&cancelArg) != (VT_BOOL | VT_BYREF) || !V_BOOLREF(&cancelArg))
+        return DISP_E_TYPEMISMATCH;
+    VARIANT_BOOL* pCancel = V_BOOLREF(&cancelArg);
+    const DWORD status = NumberOf(params.rgvarg[1]);
+    const std::wstring url = TextOf(params.rgvarg[3]);
+    const BOOL bTopLevel = m_pView && m_pView->IsViewBrowser(DispatchOf(params.rgvarg[4]));
+
+    BOOL bCancel = *pCancel != VARIANT_FALSE;
+    if (m_pView)
+        m_pView->OnNavigateError(url.c_str(), status, bTopLevel, &bCancel);
+    *pCancel = bCancel ? VARIANT_TRUE : VARIANT_FALSE;
     return S_OK;
 }
 

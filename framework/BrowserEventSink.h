@@ -37,6 +37,7 @@ private:
     HRESULT BeforeNavigate2(const DISPPARAMS& params);
     HRESULT DocumentComplete(const DISPPARAMS& params);
     HRESULT TitleChange(const DISPPARAMS& params);
+    HRESULT NavigateError(const DISPPARAMS& params);
 
     LONG m_cRef;
     CHtmlView* m_pView;

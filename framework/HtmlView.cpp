@@ -5,7 +5,11 @@
 #include "framework/Dpi.h"
 #include "framework/OleSession.h"
 
+#include <shlwapi.h>
+
+#include <climits>
 #include <cstring>
+#include <string>
 #include <new>
 #include <utility>
 
@@ -202,6 +206,44 @@ void CHtmlView::OnBeforeNavigate2(LPCWSTR, DWORD, LPCWSTR, const std::vector<BYT
 void CHtmlView::OnDocumentComplete(LPCWSTR) {}
 
 void CHtmlView::OnTitleChange(LPCWSTR) {}
+
+void CHtmlView::OnNavigateError(LPCWSTR, DWORD, BOOL, BOOL*) {}
+
+void CHtmlView::OnTopLevelDocumentComplete(LPCWSTR) {}
+
+bool CHtmlView::IsViewBrowser(IDispatch* pDisp) const
+{
+    if (!pDisp || !m_pOleObject)
+        return false;
+    // COM identity: the same object whatever interface each side holds.
+    ComPtr<IUnknown> pEventObject;
+    ComPtr<IUnknown> pOwnObject;
+    return SUCCEEDED(pDisp->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(pEventObject.put()))) &&
+           SUCCEEDED(m_pOleObject->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(pOwnObject.put()))) &&
+           pEventObject.get() == pOwnObject.get();
+}
+
+bool CHtmlView::LoadDocumentText(const std::wstring& html)
+{
+    if (!m_pBrowser || html.size() > static_cast<size_t>(INT_MAX / 4))
+        return false;
+    ComPtr<IDispatch> pDocument;
+    ComPtr<IPersistStreamInit> pPersist;
+    if (FAILED(m_pBrowser->get_Document(pDocument.put())) || !pDocument ||
+        FAILED(pDocument->QueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(pPersist.put()))))
+        return false;
+    // UTF-8 behind its byte order mark, so the engine reads it as such
+    // whatever the system's code page.
+    const int length = static_cast<int>(html.size());
+    const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, html.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string text("\xEF\xBB\xBF");
+    text.resize(3 + static_cast<size_t>(bytes));
+    if (bytes > 0)
+        ::WideCharToMultiByte(CP_UTF8, 0, html.data(), length, &text[3], bytes, nullptr, nullptr);
+    ComPtr<IStream> pStream(::SHCreateMemStream(reinterpret_cast<const BYTE*>(text.data()),
+                                                static_cast<UINT>(text.size())));
+    return pStream && SUCCEEDED(pPersist->InitNew()) && SUCCEEDED(pPersist->Load(pStream.get()));
+}
 
 HRESULT CHtmlView::OnGetHostInfo(DOCHOSTUIINFO*) { return S_OK; }
 

@@ -40,6 +40,21 @@ public:
                                    const std::vector<BYTE>& baPostedData, LPCWSTR lpszHeaders, BOOL* pbCancel);
     virtual void OnDocumentComplete(LPCWSTR lpszURL);
     virtual void OnTitleChange(LPCWSTR lpszText);
+    // A navigation failed with a NavigateError status: bTopLevel when it
+    // was the page's own, not a frame's. Setting *pbCancel to TRUE keeps the
+    // engine's error page out.
+    virtual void OnNavigateError(LPCWSTR lpszURL, DWORD dwStatus, BOOL bTopLevel, BOOL* pbCancel);
+    // The page itself, not one of its frames, finished a document; called
+    // before OnDocumentComplete.
+    virtual void OnTopLevelDocumentComplete(LPCWSTR lpszURL);
+
+    // True when pDisp is this view's own browser, the one that holds the
+    // page, rather than a frame's.
+    bool IsViewBrowser(IDispatch* pDisp) const;
+    // Puts html (a whole document) into the document the browser holds now,
+    // from memory: no address and no file is involved. False when the
+    // browser holds no document that can take it.
+    bool LoadDocumentText(const std::wstring& html);
 
     // Host hooks of the page. The defaults keep the browser's own look and
     // its context menu (S_FALSE: the browser shows it).

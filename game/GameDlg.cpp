@@ -159,7 +159,7 @@ void CGameDlg::PlacePage()
         m_browser.MoveWindow(rcPage, TRUE);
 }
 
-void CGameDlg::RefreshPage() { m_browser.Refresh2(REFRESH_COMPLETELY); }
+void CGameDlg::RefreshPage() { m_browser.Reload(); }
 
 BOOL CGameDlg::PreTranslateMessage(MSG* pMsg)
 {

@@ -44,7 +44,8 @@ public:
     BOOL FitToWorkArea();
     // Sizes the window around the page, centres it and places the page.
     void ArrangeWindow();
-    // Reloads the game page without the cache.
+    // Reloads the game page without the cache; on the client's own page,
+    // tries the game page's address again.
     virtual void RefreshPage();
 
     // The whole frame, onto the window's device context (or any surface laid

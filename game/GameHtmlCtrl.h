@@ -1,5 +1,6 @@
 // The game page: a browser control that passes every new page title on to
-// its parent window's caption and to the tray icon's tip.
+// its parent window's caption and to the tray icon's tip; the client's own
+// page, shown while the portal cannot be reached, changes neither.
 #pragma once
 
 #include "product/TrayTipOwner.h"
@@ -7,6 +8,10 @@
 
 class CGameHtmlCtrl : public CHtmlCtrl {
 public:
+    // Shows the client's own page, laid out for the game page, when the
+    // portal cannot be reached.
+    CGameHtmlCtrl();
+
     // Whose tray icon shows the title; none until set.
     void SetTrayTipOwner(ITrayTipOwner* pOwner) { m_pTrayTipOwner = pOwner; }
     void OnTitleChange(LPCWSTR lpszText) override;

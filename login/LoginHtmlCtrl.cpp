@@ -1,5 +1,6 @@
 #include "login/LoginHtmlCtrl.h"
 
+#include "product/ClientPage.h"
 #include "product/UiTexts.h"
 #include "product/UserMessages.h"
 #include "web/WebAddress.h"
@@ -27,6 +28,13 @@ void LowerCaseInPlace(std::wstring& text)
 
 }  // namespace
 
+CLoginHtmlCtrl::CLoginHtmlCtrl()
+{
+    SetOwnPageMaker([](NavigateFailure failure, UINT seconds, const std::wstring& retryAddress) {
+        return MakeClientPage(failure, ClientPageLayout::kLoginArea, seconds, retryAddress);
+    });
+}
+
 void CLoginHtmlCtrl::OnBeforeNavigate2(LPCWSTR lpszURL, DWORD nFlags, LPCWSTR lpszTargetFrameName,
                                        const std::vector<BYTE>& baPostedData, LPCWSTR lpszHeaders, BOOL* pbCancel)
 {
@@ -40,8 +48,12 @@ void CLoginHtmlCtrl::OnBeforeNavigate2(LPCWSTR lpszURL, DWORD nFlags, LPCWSTR lp
             // authority, and any frame of the portal page can carry the
             // marker: only a web address is handed over, anything else
             // (file:, res:, mk:, javascript:) opens nowhere.
-            if (IsWebAddress(address))
+            if (IsWebAddress(address)) {
+                // The player is on the way to the game: the login page,
+                // hidden from now on, has nothing left to reach.
+                EndRetries();
                 PostText(m_hReportWnd, WM_GAME_HANDOVER, address);
+            }
             return;
         }
     }

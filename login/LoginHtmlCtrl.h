@@ -7,13 +7,17 @@
 
 class CLoginHtmlCtrl : public CHtmlCtrl {
 public:
+    // Shows the client's own page, laid out for the login window's page
+    // area, when the portal cannot be reached.
+    CLoginHtmlCtrl();
+
     // Where WM_LOGIN_PAGE_LOADED and WM_GAME_HANDOVER go; none until set.
     void SetReportWindow(HWND hWnd) { m_hReportWnd = hWnd; }
 
     // A navigation of the page or of any frame whose address, lower-cased,
     // contains the hand-over marker is cancelled; when that lower-cased
     // address is a web address, it is posted to the report window as
-    // WM_GAME_HANDOVER.
+    // WM_GAME_HANDOVER, and the page tries nothing again from then on.
     void OnBeforeNavigate2(LPCWSTR lpszURL, DWORD nFlags, LPCWSTR lpszTargetFrameName,
                            const std::vector<BYTE>& baPostedData, LPCWSTR lpszHeaders, BOOL* pbCancel) override;
     void OnDocumentComplete(LPCWSTR lpszURL) override;

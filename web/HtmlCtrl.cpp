@@ -1,8 +1,65 @@
 #include "web/HtmlCtrl.h"
 
-CHtmlCtrl::CHtmlCtrl() = default;
+#include <objbase.h>
 
-CHtmlCtrl::~CHtmlCtrl() = default;
+#include <utility>
+
+namespace {
+
+// Posted to the control's own window, so that nothing navigates from inside
+// the browser's event that asked for it.
+constexpr UINT kShowOwnPageMessage = WM_APP + 0x20;
+constexpr UINT kRetryMessage = WM_APP + 0x21;
+constexpr UINT_PTR kRetryTimerId = 0x7279;
+
+// Seconds from a failure to the next try: the first tries come soon, for a
+// portal that was only a moment away; then once a minute, which a portal
+// back from maintenance waits for at most that long.
+constexpr UINT kRetryDelaysSeconds[] = {5, 10, 20, 40, 60};
+constexpr UINT kRetryDelayCount = sizeof(kRetryDelaysSeconds) / sizeof(kRetryDelaysSeconds[0]);
+
+// The document the client's own page is loaded into.
+const wchar_t kBlankAddress[] = L"about:blank";
+
+bool IsBlank(LPCWSTR lpszURL) { return lpszURL && ::lstrcmpiW(lpszURL, kBlankAddress) == 0; }
+
+// An address that only this control knows, for the retry link: a page of
+// the portal cannot guess it, and the engine is never asked to open it.
+std::wstring MakeRetryAddress()
+{
+    GUID guid{};
+    ::CoCreateGuid(&guid);
+    const unsigned char* pBytes = reinterpret_cast<const unsigned char*>(&guid);
+    static const wchar_t kDigits[] = L"0123456789abcdef";
+    std::wstring address = L"about:retry-";
+    for (size_t i = 0; i < sizeof(guid); ++i) {
+        address += kDigits[pBytes[i] >> 4];
+        address += kDigits[pBytes[i] & 0xF];
+    }
+    return address;
+}
+
+}  // namespace
+
+CHtmlCtrl::CHtmlCtrl()
+    : m_failure(NavigateFailure::kNone),
+      m_nFailures(0),
+      m_nNextDelayMs(0),
+      m_bOwnPageShown(false),
+      m_bOwnPagePending(false),
+      m_bAwaitingOwnPage(false),
+      m_bRetriesEnded(false),
+      m_strRetryAddress(MakeRetryAddress()),
+      m_pRetryClock(nullptr)
+{
+}
+
+CHtmlCtrl::~CHtmlCtrl()
+{
+    // The network list must not call into a control that is gone.
+    m_pRetryClock = nullptr;
+    ClearRetries();
+}
 
 BOOL CHtmlCtrl::CreateFromPlaceholder(UINT nID, CWnd* pParent)
 {
@@ -23,9 +80,24 @@ BOOL CHtmlCtrl::CreateFromPlaceholder(UINT nID, CWnd* pParent)
 
 LRESULT CHtmlCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_DESTROY) {
+    switch (message) {
+    case WM_DESTROY:
         OnDestroy();
         return 0;
+    case WM_TIMER:
+        if (wParam != kRetryTimerId)
+            break;
+        ::KillTimer(m_hWnd, kRetryTimerId);
+        OnRetryDue();
+        return 0;
+    case kShowOwnPageMessage:
+        ShowOwnPage();
+        return 0;
+    case kRetryMessage:
+        RetryNow();
+        return 0;
+    default:
+        break;
     }
     return CHtmlView::WindowProc(message, wParam, lParam);
 }
@@ -33,7 +105,8 @@ LRESULT CHtmlCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 // The control gives WM_DESTROY no processing at all, not even the default.
 // The browser is still released: when the window is finally gone
 // (WM_NCDESTROY, handled by the view) or with the object, whichever is first.
-void CHtmlCtrl::OnDestroy() {}
+// A page whose window goes tries nothing more.
+void CHtmlCtrl::OnDestroy() { EndRetries(); }
 
 void CHtmlCtrl::PostNcDestroy() {}
 
@@ -44,4 +117,141 @@ HRESULT CHtmlCtrl::OnGetHostInfo(DOCHOSTUIINFO* pInfo)
     if (pInfo)
         pInfo->dwFlags |= DOCHOSTUIFLAG_DISABLE_HELP_MENU | DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_SCROLL_NO;
     return S_OK;
+}
+
+// The engine would reload the client's own page, which stands for nothing.
+BOOL CHtmlCtrl::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F5 && IsRetrying()) {
+        RetryNow();
+        return TRUE;
+    }
+    return CHtmlView::PreTranslateMessage(pMsg);
+}
+
+void CHtmlCtrl::Reload()
+{
+    if (IsRetrying())
+        RetryNow();
+    else
+        Refresh2(REFRESH_COMPLETELY);
+}
+
+void CHtmlCtrl::OnBeforeNavigate2(LPCWSTR lpszURL, DWORD, LPCWSTR, const std::vector<BYTE>&, LPCWSTR,
+                                  BOOL* pbCancel)
+{
+    if (!lpszURL || ::lstrcmpiW(lpszURL, m_strRetryAddress.c_str()) != 0)
+        return;
+    if (pbCancel)
+        *pbCancel = TRUE;
+    if (m_hWnd)
+        ::PostMessageW(m_hWnd, kRetryMessage, 0, 0);
+}
+
+void CHtmlCtrl::OnNavigateError(LPCWSTR lpszURL, DWORD dwStatus, BOOL bTopLevel, BOOL* pbCancel)
+{
+    // A frame's failure is its page's business.
+    if (!bTopLevel || !m_ownPageMaker || m_bRetriesEnded || !m_hWnd)
+        return;
+    const NavigateFailure failure = ClassifyNavigateError(dwStatus);
+    if (failure == NavigateFailure::kNone)
+        return;
+    if (pbCancel)
+        *pbCancel = TRUE;
+    if (lpszURL && *lpszURL && !IsBlank(lpszURL))
+        m_strFailedAddress = lpszURL;
+    m_failure = failure;
+    m_nNextDelayMs = kRetryDelaysSeconds[m_nFailures < kRetryDelayCount ? m_nFailures : kRetryDelayCount - 1] * 1000;
+    if (m_nFailures < kRetryDelayCount)
+        ++m_nFailures;
+    StartWait(m_nNextDelayMs);
+    WatchNetwork();
+    m_bOwnPagePending = true;
+    ::PostMessageW(m_hWnd, kShowOwnPageMessage, 0, 0);
+}
+
+void CHtmlCtrl::ShowOwnPage()
+{
+    if (!m_bOwnPagePending || !IsRetrying() || !m_ownPageMaker)
+        return;
+    m_bOwnPagePending = false;
+    m_strOwnPage = m_ownPageMaker(m_failure, m_nNextDelayMs / 1000, m_strRetryAddress);
+    m_bOwnPageShown = true;
+    m_bAwaitingOwnPage = true;
+    Navigate2(kBlankAddress);
+}
+
+void CHtmlCtrl::OnTopLevelDocumentComplete(LPCWSTR lpszURL)
+{
+    if (IsBlank(lpszURL)) {
+        // The blank document the client's own page goes into is there.
+        if (m_bAwaitingOwnPage) {
+            m_bAwaitingOwnPage = false;
+            LoadDocumentText(m_strOwnPage);
+        }
+        if (IsRetrying())
+            return;
+    }
+    ClearRetries();
+}
+
+void CHtmlCtrl::OnRetryDue() { RetryNow(); }
+
+void CHtmlCtrl::RetryNow()
+{
+    if (!IsRetrying() || m_bRetriesEnded || m_strFailedAddress.empty())
+        return;
+    StopWait();
+    m_bOwnPageShown = false;
+    m_bOwnPagePending = false;
+    m_bAwaitingOwnPage = false;
+    Navigate2(m_strFailedAddress);
+}
+
+void CHtmlCtrl::ClearRetries()
+{
+    m_failure = NavigateFailure::kNone;
+    m_nFailures = 0;
+    m_bOwnPageShown = false;
+    m_bOwnPagePending = false;
+    m_bAwaitingOwnPage = false;
+    StopWait();
+    ComPtr<CNetworkWatch> pWatch(std::move(m_pNetworkWatch));
+    if (pWatch)
+        pWatch->Stop();
+}
+
+void CHtmlCtrl::EndRetries()
+{
+    m_bRetriesEnded = true;
+    ClearRetries();
+}
+
+void CHtmlCtrl::StartWait(UINT delayMs)
+{
+    if (m_pRetryClock)
+        m_pRetryClock->Start(delayMs);
+    else if (m_hWnd)
+        ::SetTimer(m_hWnd, kRetryTimerId, delayMs, nullptr);
+}
+
+void CHtmlCtrl::StopWait()
+{
+    if (m_pRetryClock)
+        m_pRetryClock->Stop();
+    else if (m_hWnd)
+        ::KillTimer(m_hWnd, kRetryTimerId);
+}
+
+void CHtmlCtrl::WatchNetwork()
+{
+    if (!m_pNetworkWatch)
+        m_pNetworkWatch = CNetworkWatch::Start([this] { RetryNow(); }, m_pNetworkList.get());
+}
+
+void CHtmlCtrl::SetNetworkListForTesting(IUnknown* pList)
+{
+    if (pList)
+        pList->AddRef();
+    m_pNetworkList = ComPtr<IUnknown>(pList);
 }

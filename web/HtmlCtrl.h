@@ -1,27 +1,103 @@
 // A browser view used as an ordinary child control of a dialog: created in
 // place of a placeholder control, owned by its dialog object, and showing
 // pages without border, scroll bars, help menu or context menu.
+//
+// When the page cannot reach the portal (a counted NavigateError of the page
+// itself, see web/NavigateErrors.h), the control cancels the engine's error
+// page and shows the client's own in its place, then tries the failed
+// address again by itself: 5, 10, 20 and 40 seconds later, then every
+// minute, and at once when the system says the network is back. The
+// page's retry link, F5 and Reload try at once as well. A page that loads
+// ends the tries.
 #pragma once
 
 #include "framework/HtmlView.h"
+#include "framework/NetworkWatch.h"
+#include "web/NavigateErrors.h"
+#include "web/RetryClock.h"
+
+#include <functional>
+#include <string>
 
 class CHtmlCtrl : public CHtmlView {
 public:
+    // The client's own page for a failure, with the seconds until the next
+    // try and the address of its retry link.
+    using OwnPageMaker = std::function<std::wstring(NavigateFailure failure, UINT secondsToNextTry,
+                                                    const std::wstring& retryAddress)>;
+
     CHtmlCtrl();
     ~CHtmlCtrl() override;
-
 
     // Replaces the parent's child nID by the control, with the child's id,
     // style and rectangle. FALSE, creating nothing, when there is no such
     // child; otherwise the result of Create.
     BOOL CreateFromPlaceholder(UINT nID, CWnd* pParent);
 
+    // Without a maker the control leaves every failure to the engine.
+    void SetOwnPageMaker(OwnPageMaker maker) { m_ownPageMaker = std::move(maker); }
+    // Reloads the page without the cache; after a failure, tries the
+    // failed address instead, since the page shown is the client's own.
+    void Reload();
+    // No tries from now on, for good (the page has handed over, or its
+    // window is going).
+    void EndRetries();
+    // A failure is waiting for its next try: the client's own page stands
+    // for the failed address.
+    bool IsRetrying() const { return m_failure != NavigateFailure::kNone; }
+    // The client's own page is what the control shows, or is loading.
+    bool IsShowingOwnPage() const { return m_bOwnPageShown; }
+
+    // The clock the tries wait on; null puts back the control's window timer.
+    void SetRetryClockForTesting(IRetryClock* pClock) { m_pRetryClock = pClock; }
+    // What the control connects to for the network's notices, in place of
+    // the system's network list.
+    void SetNetworkListForTesting(IUnknown* pList);
+    // The client's own page as last made, and its retry link.
+    const std::wstring& OwnPageForTesting() const { return m_strOwnPage; }
+    const std::wstring& RetryAddressForTesting() const { return m_strRetryAddress; }
+    // The wait is over: the next try is due.
+    void OnRetryDue();
+
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The object belongs to its dialog: the window's end does not delete it.
     void PostNcDestroy() override;
     HRESULT OnShowContextMenu(DWORD dwID, POINT* ppt, IUnknown* pcmdtReserved, IDispatch* pdispReserved) override;
     HRESULT OnGetHostInfo(DOCHOSTUIINFO* pInfo) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The retry link is the control's alone: it never leaves the control.
+    void OnBeforeNavigate2(LPCWSTR lpszURL, DWORD nFlags, LPCWSTR lpszTargetFrameName,
+                           const std::vector<BYTE>& baPostedData, LPCWSTR lpszHeaders, BOOL* pbCancel) override;
+    void OnNavigateError(LPCWSTR lpszURL, DWORD dwStatus, BOOL bTopLevel, BOOL* pbCancel) override;
+    void OnTopLevelDocumentComplete(LPCWSTR lpszURL) override;
 
 protected:
     void OnDestroy();
+
+private:
+    void RetryNow();
+    // The page loaded: no failure waits any more.
+    void ClearRetries();
+    void StartWait(UINT delayMs);
+    void StopWait();
+    void WatchNetwork();
+    void ShowOwnPage();
+
+    OwnPageMaker m_ownPageMaker;
+    NavigateFailure m_failure;
+    // Failures in a row since the last page that loaded: where the schedule stands.
+    UINT m_nFailures;
+    UINT m_nNextDelayMs;
+    bool m_bOwnPageShown;
+    // The client's own page is asked for and not yet on its way: a try made
+    // meanwhile takes its place.
+    bool m_bOwnPagePending;
+    bool m_bAwaitingOwnPage;
+    bool m_bRetriesEnded;
+    std::wstring m_strFailedAddress;
+    std::wstring m_strRetryAddress;
+    std::wstring m_strOwnPage;
+    IRetryClock* m_pRetryClock;
+    ComPtr<IUnknown> m_pNetworkList;
+    ComPtr<CNetworkWatch> m_pNetworkWatch;
 };

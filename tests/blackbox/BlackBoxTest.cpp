@@ -819,4 +819,74 @@ TEST(BlackBoxPlantedLibraryTest, LibrariesBesideTheProgramAreNeverLoaded)
     }
 }
 
+// Asks the demo portal to fail (its /demo/ switches); true once it answered.
+bool AskPortal(const std::string& pathAndQuery)
+{
+    HINTERNET session = ::InternetOpenW(L"QelmarchBlackBox", INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0);
+    if (!session)
+        return false;
+    const std::string address = PortalAddress(pathAndQuery);
+    HINTERNET request = ::InternetOpenUrlA(session, address.c_str(), nullptr, 0,
+                                           INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE, 0);
+    DWORD status = 0;
+    DWORD size = sizeof(status);
+    const bool answered = request &&
+                          ::HttpQueryInfoW(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size,
+                                           nullptr) &&
+                          status == 200;
+    if (request)
+        ::InternetCloseHandle(request);
+    ::InternetCloseHandle(session);
+    return answered;
+}
+
+bool PortalAcceptsConnections()
+{
+    return ::InternetCheckConnectionA(PortalAddress("/").c_str(), FLAG_ICC_FORCE_CONNECTION, 0) != FALSE;
+}
+
+// The portal's port refuses while the client starts, then accepts: the
+// client shows its own page and asks for the login page again by itself,
+// within the schedule (5, 10, 20 s after the first failure), with no input.
+TEST(BlackBoxUnreachablePortalTest, TheLoginPageIsRequestedAgainByItselfOnceThePortalIsBack)
+{
+    ASSERT_TRUE(CtrlOneIsFree());
+    constexpr int kAwaySeconds = 12;
+    const LogFile portal{TestFolder() + L"\\portal.log"};
+    ASSERT_TRUE(AskPortal("/demo/away?seconds=" + std::to_string(kAwaySeconds)));
+    const auto away = std::chrono::steady_clock::now();
+    const auto secondsAway = [&] {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - away).count();
+    };
+    ASSERT_TRUE(WaitFor([] { return !PortalAcceptsConnections(); }, 5000)) << "the portal did not go away";
+
+    Client client;
+    ASSERT_TRUE(client.Start());
+    HWND login = client.WaitForLoginWindow();
+    ASSERT_NE(nullptr, login) << "no visible login window";
+    // The login page asks for the portal as soon as its control exists.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (HWND companion : client.DialogsOwnedBy(login)) {
+                const HWND page = ::GetDlgItem(companion, IDC_LOGIN_PAGE);
+                if (page && ClassOf(page) == L"QelmarchHtmlView")
+                    return true;
+            }
+            return false;
+        },
+        30000))
+        << "no login page";
+    // Its first navigation must have met the closed port, or nothing is shown here.
+    ASSERT_LT(secondsAway(), kAwaySeconds - 3) << "the client started too slowly to meet the portal away";
+
+    ASSERT_TRUE(WaitFor([&] { return portal.Has("portal back"); }, (kAwaySeconds + 10) * 1000))
+        << "the portal did not come back:\n" << portal.New();
+    const std::string beforeBack = portal.New().substr(0, portal.New().find("portal back"));
+    EXPECT_EQ(std::string::npos, beforeBack.find("GET /micro/")) << "the portal was reached while away";
+    // Tries at most 20 s apart this early on, and a little for Wine.
+    EXPECT_TRUE(WaitFor([&] { return portal.Has("GET /micro/?v=1&appid=5 HTTP/1.1"); }, 30000))
+        << "the login page was not requested again; the portal saw:\n" << portal.New();
+    EXPECT_TRUE(::IsWindowVisible(login));
+}
+
 }  // namespace

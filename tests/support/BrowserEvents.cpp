@@ -89,6 +89,37 @@ HRESULT FireTitleChange(IDispatch* pSink, const std::wstring& text)
     return hr;
 }
 
+HRESULT FireNavigateError(IDispatch* pSink, IDispatch* pDisp, const std::wstring& url, LONG status,
+                          VARIANT_BOOL* pCancel)
+{
+    VARIANT address, frame, code;
+    for (VARIANT* p : {&address, &frame, &code})
+        ::VariantInit(p);
+    V_VT(&address) = VT_BSTR;
+    V_BSTR(&address) = MakeBstr(url);
+    V_VT(&frame) = VT_BSTR;
+    V_BSTR(&frame) = nullptr;
+    V_VT(&code) = VT_I4;
+    V_I4(&code) = status;
+
+    VARIANT params[5];
+    V_VT(&params[0]) = VT_BYREF | VT_BOOL;
+    V_BOOLREF(&params[0]) = pCancel;
+    V_VT(&params[1]) = VT_BYREF | VT_VARIANT;
+    V_VARIANTREF(&params[1]) = &code;
+    V_VT(&params[2]) = VT_BYREF | VT_VARIANT;
+    V_VARIANTREF(&params[2]) = &frame;
+    V_VT(&params[3]) = VT_BYREF | VT_VARIANT;
+    V_VARIANTREF(&params[3]) = &address;
+    V_VT(&params[4]) = VT_DISPATCH;
+    V_DISPATCH(&params[4]) = pDisp;
+
+    const HRESULT hr = Invoke(pSink, DISPID_NAVIGATEERROR, params, 5);
+    for (VARIANT* p : {&address, &frame, &code})
+        ::VariantClear(p);
+    return hr;
+}
+
 HRESULT FireRaw(IDispatch* pSink, DISPID dispId, VARIANT* pArgs, UINT cArgs)
 {
     return Invoke(pSink, dispId, pArgs, cArgs);

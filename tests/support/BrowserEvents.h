@@ -24,5 +24,9 @@ struct BeforeNavigateArgs {
 HRESULT FireBeforeNavigate2(IDispatch* pSink, const BeforeNavigateArgs& args, VARIANT_BOOL* pCancel);
 HRESULT FireDocumentComplete(IDispatch* pSink, IDispatch* pDisp, const std::wstring& url);
 HRESULT FireTitleChange(IDispatch* pSink, const std::wstring& text);
+// Fires NavigateError for pDisp's navigation to url with the status the
+// engine reports; *pCancel goes in and comes back as the sink left it.
+HRESULT FireNavigateError(IDispatch* pSink, IDispatch* pDisp, const std::wstring& url, LONG status,
+                          VARIANT_BOOL* pCancel);
 // Calls Invoke with the given arguments as they are, for malformed events.
 HRESULT FireRaw(IDispatch* pSink, DISPID dispId, VARIANT* pArgs, UINT cArgs);

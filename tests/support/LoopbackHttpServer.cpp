@@ -63,6 +63,12 @@ void LoopbackHttpServer::SetPage(const std::string& path, const std::string& htm
     m_pages[path] = html;
 }
 
+void LoopbackHttpServer::SetStatus(const std::string& path, int status)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_statuses[path] = status;
+}
+
 std::vector<std::string> LoopbackHttpServer::RequestLines() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -120,6 +126,7 @@ void LoopbackHttpServer::Serve(SOCKET client)
     const std::string line = request.substr(0, lineEnd);
 
     std::string body = "<html><head><title>test</title></head><body>ok</body></html>";
+    int status = 200;
     const size_t pathStart = line.find(' ');
     const size_t pathEnd = line.find(' ', pathStart + 1);
     if (pathStart != std::string::npos && pathEnd != std::string::npos) {
@@ -130,8 +137,12 @@ void LoopbackHttpServer::Serve(SOCKET client)
         auto page = m_pages.find(path);
         if (page != m_pages.end())
             body = page->second;
+        auto answer = m_statuses.find(path);
+        if (answer != m_statuses.end())
+            status = answer->second;
     }
-    const std::string response = "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
+    const std::string response = "HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " Status") +
+                                 "\r\nContent-Type: text/html; charset=utf-8\r\n"
                                  "Cache-Control: no-store\r\nConnection: close\r\nContent-Length: " +
                                  std::to_string(body.size()) + "\r\n\r\n" + body;
     ::send(client, response.data(), static_cast<int>(response.size()), 0);

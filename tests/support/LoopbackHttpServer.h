@@ -29,6 +29,10 @@ public:
     // Body served for a path (without query); others get a small default page.
     void SetPage(const std::string& path, const std::string& html);
 
+    // The HTTP status answered for a path (without query), from now on; 200
+    // for paths without one.
+    void SetStatus(const std::string& path, int status);
+
     // Request lines seen so far, e.g. "GET /a?b=1 HTTP/1.1".
     std::vector<std::string> RequestLines() const;
     // True when some request line contains the text.
@@ -46,5 +50,6 @@ private:
     mutable std::mutex m_mutex;
     std::vector<std::string> m_requestLines;
     std::map<std::string, std::string> m_pages;
+    std::map<std::string, int> m_statuses;
     bool m_wsaStarted;
 };

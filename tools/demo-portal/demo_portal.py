@@ -5,11 +5,18 @@ Serves the login page, the official site, forum, recharge and customer-service
 pages and a game page on 127.0.0.1. The login form hands the player over to
 the game the way the real portal does: by navigating to the game address with
 "opClient=1" in its query. Every request line is logged.
+
+It can also fail the way a real portal does, to show the client's own page:
+  /demo/unavailable?seconds=N  every page answers 503 for N seconds (0 ends it)
+  /demo/away?seconds=N         the portal closes its port for N seconds (a
+                               client's connection is refused), then comes back
+and the same from the start with --unavailable N and --away N.
 """
 
 import argparse
 import html
 import sys
+import threading
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import parse_qs, urlsplit
@@ -87,6 +94,51 @@ SIMPLE_PAGES = {
 }
 
 
+UNAVAILABLE_PAGE = """<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>Qelmarch - Maintenance</title></head>
+<body><h1>503 Service Unavailable</h1><p>The portal is down for maintenance.</p></body></html>
+"""
+
+
+class Portal:
+    """What the portal is doing: serving, answering 503 until a time, or away
+    (its port closed) until a time."""
+
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.unavailable_until = 0.0
+        self.away_until = 0.0
+        self.server = None
+
+    def unavailable(self):
+        with self.lock:
+            return time.time() < self.unavailable_until
+
+    def make_unavailable(self, seconds):
+        with self.lock:
+            self.unavailable_until = time.time() + seconds
+        log("portal answers 503 for %d s" % seconds)
+
+    def go_away(self, seconds):
+        with self.lock:
+            self.away_until = time.time() + seconds
+            server = self.server
+        # Not from the request's own thread: the answer goes out first.
+        threading.Thread(target=server.shutdown, daemon=True).start()
+
+    def seconds_away(self):
+        with self.lock:
+            return max(0.0, self.away_until - time.time())
+
+
+PORTAL = Portal()
+
+
+def log(text):
+    sys.stdout.write("%s (%s)\n" % (text, time.strftime("%H:%M:%S")))
+    sys.stdout.flush()
+
+
 class PortalHandler(BaseHTTPRequestHandler):
     server_version = "QelmarchDemoPortal/1.0"
 
@@ -100,6 +152,21 @@ class PortalHandler(BaseHTTPRequestHandler):
     def do_GET(self):
         parts = urlsplit(self.path)
         query = {k.lower(): v[0] for k, v in parse_qs(parts.query).items()}
+        if parts.path in ("/demo/unavailable", "/demo/away"):
+            try:
+                seconds = max(0, int(query.get("seconds", "60")))
+            except ValueError:
+                self.send_error(400)
+                return
+            self.answer(200, "text/plain", "ok: %s for %d s\n" % (parts.path[6:], seconds))
+            if parts.path == "/demo/away":
+                PORTAL.go_away(seconds)
+            else:
+                PORTAL.make_unavailable(seconds)
+            return
+        if PORTAL.unavailable():
+            self.answer(503, "text/html; charset=utf-8", UNAVAILABLE_PAGE, {"Retry-After": "60"})
+            return
         if parts.path == "/micro/":
             body = LOGIN_PAGE % {"style": STYLE}
         elif parts.path.lower().startswith("/game/"):
@@ -114,25 +181,54 @@ class PortalHandler(BaseHTTPRequestHandler):
         else:
             self.send_error(404)
             return
+        self.answer(200, "text/html; charset=utf-8", body)
+
+    def answer(self, status, content_type, body, headers=None):
         data = body.encode("utf-8")
-        self.send_response(200)
-        self.send_header("Content-Type", "text/html; charset=utf-8")
+        self.send_response(status)
+        self.send_header("Content-Type", content_type)
         self.send_header("Cache-Control", "no-cache")
         self.send_header("Content-Length", str(len(data)))
+        for name, value in (headers or {}).items():
+            self.send_header(name, value)
         self.end_headers()
         self.wfile.write(data)
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--port", type=int, default=8765)
-    args = parser.parse_args()
-    server = ThreadingHTTPServer(("127.0.0.1", args.port), PortalHandler)
-    sys.stdout.write("demo portal on http://127.0.0.1:%d/micro/?v=1&appid=5 (%s)\n"
-                     % (server.server_address[1], time.strftime("%H:%M:%S")))
-    sys.stdout.flush()
-    try:
+def serve(port):
+    """Serves until interrupted; while the portal is away its port is closed."""
+    first = True
+    while True:
+        away = PORTAL.seconds_away()
+        if away > 0:
+            log("portal away for %d s: its port refuses" % round(away))
+            time.sleep(away)
+        server = ThreadingHTTPServer(("127.0.0.1", port), PortalHandler)
+        server.daemon_threads = True
+        PORTAL.server = server
+        if first:
+            log("demo portal on http://127.0.0.1:%d/micro/?v=1&appid=5" % server.server_address[1])
+            first = False
+        else:
+            log("portal back")
         server.serve_forever()
+        server.server_close()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--port", type=int, default=8765)
+    parser.add_argument("--unavailable", type=int, default=0, metavar="SECONDS",
+                        help="answer 503 to every page for the first SECONDS")
+    parser.add_argument("--away", type=int, default=0, metavar="SECONDS",
+                        help="keep the port closed for the first SECONDS")
+    args = parser.parse_args()
+    if args.unavailable:
+        PORTAL.make_unavailable(args.unavailable)
+    PORTAL.away_until = time.time() + args.away
+    try:
+        serve(args.port)
     except KeyboardInterrupt:
         pass
 

@@ -1,0 +1,111 @@
+// What the tests of an unreachable portal stand on: a clock the test
+// advances itself, a stand-in for the system's network list whose notices
+// the test sends, a port that refuses, and a second listener on a page
+// control's browser that sees each navigation and, after the control's own
+// listener, how a failed navigation was left.
+#pragma once
+
+#include "framework/Handles.h"
+#include "framework/HtmlView.h"
+#include "web/RetryClock.h"
+
+#include <windows.h>
+#include <netlistmgr.h>
+#include <ocidl.h>
+
+#include <string>
+#include <vector>
+
+class TestRetryClock : public IRetryClock {
+public:
+    // Every wait asked for, in milliseconds, in order.
+    std::vector<UINT> waits;
+    bool running = false;
+    // A wait was started while another still ran.
+    bool overlapped = false;
+
+    void Start(UINT delayMs) override
+    {
+        overlapped = overlapped || running;
+        waits.push_back(delayMs);
+        running = true;
+    }
+    void Stop() override { running = false; }
+};
+
+// The system's network list as the control reaches it: a connection point
+// container with the connectivity notices' point.
+class NetworkListStandIn : public IConnectionPointContainer, public IConnectionPoint {
+public:
+    static ComPtr<NetworkListStandIn> Make();
+
+    // The control's listener while it is connected.
+    ComPtr<INetworkListManagerEvents> listener;
+    int advises = 0;
+    int unadvises = 0;
+
+    // What the control is handed in place of the system's network list.
+    IUnknown* List() { return static_cast<IConnectionPointContainer*>(this); }
+    // Tells the connected listener, as the system would; false when none is.
+    bool Notify(NLM_CONNECTIVITY connectivity);
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
+    ULONG STDMETHODCALLTYPE AddRef() override;
+    ULONG STDMETHODCALLTYPE Release() override;
+    HRESULT STDMETHODCALLTYPE EnumConnectionPoints(IEnumConnectionPoints** ppEnum) override;
+    HRESULT STDMETHODCALLTYPE FindConnectionPoint(REFIID riid, IConnectionPoint** ppCP) override;
+    HRESULT STDMETHODCALLTYPE GetConnectionInterface(IID* pIID) override;
+    HRESULT STDMETHODCALLTYPE GetConnectionPointContainer(IConnectionPointContainer** ppCPC) override;
+    HRESULT STDMETHODCALLTYPE Advise(IUnknown* pUnkSink, DWORD* pdwCookie) override;
+    HRESULT STDMETHODCALLTYPE Unadvise(DWORD dwCookie) override;
+    HRESULT STDMETHODCALLTYPE EnumConnections(IEnumConnections** ppEnum) override;
+
+private:
+    NetworkListStandIn() = default;
+    virtual ~NetworkListStandIn() = default;
+    ULONG m_cRef = 1;
+};
+
+// Listens to a view's browser after the view itself.
+class NavigationRecorder : public IDispatch {
+public:
+    // Connected to view's browser; null when it cannot be.
+    static ComPtr<NavigationRecorder> ConnectTo(CHtmlView& view);
+    void Disconnect();
+
+    struct Failure {
+        std::wstring url;
+        LONG status;
+        bool cancelled;  // as the view left the cancel flag
+    };
+    std::vector<Failure> failures;
+    // Every address the browser was about to navigate to.
+    std::vector<std::wstring> navigations;
+    size_t CountOf(const std::wstring& address) const;
+    // Failures of navigations to address that the view cancelled. (Where
+    // the engine is missing, a page that answers fails once more after its
+    // status, and so does the blank document under the client's page.)
+    size_t CountedFailuresOf(const std::wstring& address) const;
+    size_t FailuresOf(const std::wstring& address) const;
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
+    ULONG STDMETHODCALLTYPE AddRef() override;
+    ULONG STDMETHODCALLTYPE Release() override;
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* pctinfo) override;
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT iTInfo, LCID lcid, ITypeInfo** ppTInfo) override;
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UINT cNames, LCID lcid,
+                                            DISPID* rgDispId) override;
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags,
+                                     DISPPARAMS* pDispParams, VARIANT* pVarResult, EXCEPINFO* pExcepInfo,
+                                     UINT* puArgErr) override;
+
+private:
+    NavigationRecorder() = default;
+    virtual ~NavigationRecorder() = default;
+    ULONG m_cRef = 1;
+    ComPtr<IConnectionPoint> m_pPoint;
+    DWORD m_dwCookie = 0;
+};
+
+// An address on 127.0.0.1 where nothing listens: connecting is refused.
+std::wstring RefusingAddress(const std::wstring& pathAndQuery);
