@@ -213,7 +213,7 @@ protected:
     void OpenClient() override
     {
         ClientTest::OpenClient();
-        dlg->m_sessionMute = CSessionMute(session);
+        dlg->m_sessionMute.SetSession(session);
     }
 
     Streams OpenStreamsChecked()
