@@ -80,7 +80,7 @@ bool IsActiveRenderDevice(IMMDevice* pDevice)
 }  // namespace
 
 CSessionMute::CSessionMute(const GUID& session)
-    : m_session(session), m_bRecordWritten(false), m_bSilenced(false)
+    : m_session(session), m_bRecordWritten(false)
 {
 }
 
@@ -99,7 +99,6 @@ void CSessionMute::Mute()
     if (!enumerator || FAILED(enumerator->EnumAudioEndpoints(eRender, DEVICE_STATE_ACTIVE, devices.put())) ||
         !devices || FAILED(devices->GetCount(&count)))
         return;
-    m_bSilenced = true;
     std::vector<Sounding> sounding;
     for (UINT i = 0; i < count; ++i) {
         ComPtr<IMMDevice> device;
@@ -136,7 +135,7 @@ void CSessionMute::Mute()
 void CSessionMute::OnDeviceAppeared(const std::wstring& deviceId)
 {
     // One the client muted is the player's to change while it is hidden.
-    if (!m_bSilenced || Contains(m_mutedDevices, deviceId))
+    if (Contains(m_mutedDevices, deviceId))
         return;
     ComPtr<IMMDeviceEnumerator> enumerator = Enumerator();
     ComPtr<IMMDevice> device;
@@ -158,7 +157,6 @@ void CSessionMute::OnDeviceAppeared(const std::wstring& deviceId)
 
 void CSessionMute::Restore()
 {
-    m_bSilenced = false;
     // Before anything is given back: no device is muted anew behind it.
     if (m_pWatch)
         m_pWatch->Stop();

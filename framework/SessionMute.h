@@ -75,6 +75,5 @@ private:
     std::vector<std::wstring> m_mutedDevices;
     // The record on disk is this run's: only this run may remove it.
     bool m_bRecordWritten;
-    bool m_bSilenced;
     std::unique_ptr<CRenderDeviceWatch> m_pWatch;
 };

@@ -698,6 +698,8 @@ TEST_F(SessionMuteTest, ADeviceThatAppearsWhileHiddenIsSilencedAndGivenBackOnSho
     ASSERT_FALSE(devices.empty());
     const size_t late = devices.size() - 1;
     const std::wstring lateId = IdOf(devices[late].get());
+    for (const auto& stream : streams)
+        stream->PlayerSetsMute(false);
     EXPECT_TRUE(spy.listeners.empty()) << "listening before anything was muted";
 
     using Notice = std::function<void(IMMNotificationClient&)>;
