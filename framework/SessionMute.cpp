@@ -93,6 +93,10 @@ ComPtr<IMMDeviceEnumerator> CSessionMute::Enumerator() const
 
 void CSessionMute::Mute()
 {
+    // What a run that ended while hidden left muted would pass for the
+    // player's own mute below, and stay muted for good: it goes back first.
+    if (!m_bRecordWritten)
+        TakeBackLeftBehind();
     ComPtr<IMMDeviceEnumerator> enumerator = Enumerator();
     ComPtr<IMMDeviceCollection> devices;
     UINT count = 0;
@@ -204,13 +208,10 @@ bool CSessionMute::Record(const std::vector<std::wstring>& devices)
 {
     if (!m_record.IsKept())
         return false;
-    if (!m_bRecordWritten) {
-        // One record for all runs: one left by a run that ended is put right
-        // first; one of another client still running is not ours to replace.
-        TakeBackLeftBehind();
-        if (m_record.Read(nullptr) != CMuteRecord::Found::kNothing)
-            return false;
-    }
+    // One record for all runs: another client's, still running, is not ours
+    // to replace (one that a run which has ended left went at Mute).
+    if (!m_bRecordWritten && m_record.Read(nullptr) != CMuteRecord::Found::kNothing)
+        return false;
     CMuteRecord::Contents contents;
     contents.writer = CMuteRecord::Process::Current();
     contents.session = m_session;

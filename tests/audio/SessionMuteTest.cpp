@@ -685,6 +685,36 @@ TEST_F(SessionMuteTest, TheNextStartGivesBackOnlyWhatARunThatEndedWhileHiddenLef
     }
 }
 
+TEST_F(SessionMuteTest, AHideBeforeTheStartHasGivenBackWhatAnEndedRunLeftTakesItOver)
+{
+    const Streams streams = OpenStreamsChecked();
+    const std::vector<ComPtr<IMMDevice>> devices = ActiveRenderDevices();
+    ASSERT_EQ(streams.size(), devices.size());
+    ASSERT_FALSE(devices.empty());
+    SideProcess ended;
+    ASSERT_TRUE(ended.Started());
+    ended.End();
+    CMuteRecord::Contents left;
+    left.writer = {ended.Id(), ended.StartTime()};
+    left.session = session;
+    left.devices = {IdOf(devices[0].get())};
+    ASSERT_TRUE(record.Write(left));
+    streams[0]->PlayerSetsMute(true);
+
+    // The player hides the client before its first idle moment.
+    ToggleWith(kCtrlOne, false);
+    EXPECT_EQ(std::vector<bool>(streams.size(), true), MuteStates(streams));
+    CMuteRecord::Contents now;
+    ASSERT_EQ(CMuteRecord::Found::kRecord, record.Read(&now));
+    EXPECT_EQ(::GetCurrentProcessId(), now.writer.id);
+    dlg->m_sessionMute.TakeBackLeftBehind();
+    EXPECT_EQ(std::vector<bool>(streams.size(), true), MuteStates(streams)) << "this run's record taken back";
+
+    ToggleWith(kCtrlOne, true);
+    EXPECT_EQ(std::vector<bool>(streams.size(), false), MuteStates(streams));
+    EXPECT_FALSE(RecordOnDisk());
+}
+
 TEST_F(SessionMuteTest, ADeviceThatAppearsWhileHiddenIsSilencedAndGivenBackOnShowing)
 {
     // Wine 8 tells no listener of a device, and sees none that the audio
