@@ -699,6 +699,8 @@ TEST_F(SessionMuteTest, AHideBeforeTheStartHasGivenBackWhatAnEndedRunLeftTakesIt
     left.session = session;
     left.devices = {IdOf(devices[0].get())};
     ASSERT_TRUE(record.Write(left));
+    for (const auto& stream : streams)
+        stream->PlayerSetsMute(false);
     streams[0]->PlayerSetsMute(true);
 
     // The player hides the client before its first idle moment.
