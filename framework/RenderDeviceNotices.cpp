@@ -37,7 +37,10 @@ HRESULT STDMETHODCALLTYPE CRenderDeviceNotices::QueryInterface(REFIID riid, void
     return E_NOINTERFACE;
 }
 
-ULONG STDMETHODCALLTYPE CRenderDeviceNotices::AddRef() { return static_cast<ULONG>(::InterlockedIncrement(&m_nReferences)); }
+ULONG STDMETHODCALLTYPE CRenderDeviceNotices::AddRef()
+{
+    return static_cast<ULONG>(::InterlockedIncrement(&m_nReferences));
+}
 
 ULONG STDMETHODCALLTYPE CRenderDeviceNotices::Release()
 {
@@ -64,7 +67,8 @@ HRESULT STDMETHODCALLTYPE CRenderDeviceNotices::OnDeviceAdded(LPCWSTR pwstrDevic
 
 HRESULT STDMETHODCALLTYPE CRenderDeviceNotices::OnDeviceRemoved(LPCWSTR) { return S_OK; }
 
-HRESULT STDMETHODCALLTYPE CRenderDeviceNotices::OnDefaultDeviceChanged(EDataFlow flow, ERole, LPCWSTR pwstrDefaultDeviceId)
+HRESULT STDMETHODCALLTYPE CRenderDeviceNotices::OnDefaultDeviceChanged(EDataFlow flow, ERole,
+                                                                        LPCWSTR pwstrDefaultDeviceId)
 {
     if (flow == eRender)
         Post(pwstrDefaultDeviceId);

@@ -3,8 +3,9 @@
 // active render device, and on each one that becomes usable while silenced
 // (headphones plugged in, a screen with speakers connected). A session the
 // player muted is left alone, and so is one the player changed while it was
-// silenced. Nothing is created before the first Mute, and a system without
-// audio devices or service makes every call do nothing.
+// silenced. No audio object is created before the first Mute, or before a
+// take-back that finds a record, and a system without audio devices or
+// service makes every call do nothing.
 //
 // The platform keeps a session's mute after the process has ended: while
 // anything is muted, a record of it is kept on disk (where the owner says),
