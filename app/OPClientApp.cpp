@@ -9,6 +9,12 @@
 #include "game/GameDlg.h"
 #include "resource.h"
 
+namespace {
+
+const wchar_t kMuteRecordName[] = L"muted-sound.txt";
+
+}  // namespace
+
 COPClientApp::COPClientApp() : m_pLoginDlg(nullptr), m_bStartUpPending(false) {}
 
 COPClientApp::~COPClientApp() = default;
@@ -41,6 +47,7 @@ BOOL COPClientApp::InitInstance()
     m_pLoginDlg = new COPLoginDlg(nullptr, dpi);
     m_pLoginDlg->SetSkinSource([this](UINT newDpi) { return CreateLoginSkin(newDpi); });
     m_pLoginDlg->SetGameWindowFactory([] { return std::make_unique<CGameDlg>(); });
+    m_pLoginDlg->m_sessionMute.SetRecord(CMuteRecord::InLocalAppData(m_strLocalDataFolder, kMuteRecordName));
     m_pMainWnd = m_pLoginDlg;
     // Without its main window the client could never be seen or closed: a
     // message loop with no window would only leave a stray process behind.
@@ -62,6 +69,8 @@ BOOL COPClientApp::OnIdle(LONG)
         m_bStartUpPending = false;
         OpenLoginPage();
         CheckDesktopShortcut();
+        // Reading the audio devices takes a while: not before the window shows.
+        m_pLoginDlg->m_sessionMute.TakeBackLeftBehind();
     }
     return FALSE;
 }
@@ -69,10 +78,12 @@ BOOL COPClientApp::OnIdle(LONG)
 int COPClientApp::ExitInstance()
 {
     // An exit handled before the loop first ran dry still checks the
-    // shortcut: it is kept at every start.
+    // shortcut, which is kept at every start, and gives back what a run
+    // before left muted.
     if (m_bStartUpPending) {
         m_bStartUpPending = false;
         CheckDesktopShortcut();
+        m_pLoginDlg->m_sessionMute.TakeBackLeftBehind();
     }
     m_pSkinAhead.reset();
     m_pLogoAhead.reset();

@@ -26,7 +26,8 @@ public:
     BOOL InitInstance() override;
     int ExitInstance() override;
     // The first time the loop runs dry, which is after the login window has
-    // reached the screen: opens the login page and checks the shortcut.
+    // reached the screen: opens the login page, checks the shortcut and gives
+    // back the sound a run that ended while hidden left muted.
     BOOL OnIdle(LONG lCount) override;
 
     // The login window's skin for a window at dpi: background, health
@@ -71,6 +72,9 @@ protected:
     CPictureAhead::Maker m_makeLogo;
     // What start-up still has to do once the login window is on the screen.
     bool m_bStartUpPending;
+    // The product's folder under the player's local application data, where
+    // the boss key keeps the record of what it muted; none kept when empty.
+    std::wstring m_strLocalDataFolder;
     std::wstring m_strLoginUrl;
     std::wstring m_strOfficialSiteUrl;
     std::wstring m_strForumUrl;

@@ -18,6 +18,7 @@ COstrevinApp::COstrevinApp()
     m_strForumUrl = L"http://" + forum + L"/bbs/index.php?gid=66";
     m_strRechargeUrl = L"http://" + portal + L"/billing/?project=5";
     m_strServiceUrl = L"http://" + portal + L"/cservice/";
+    m_strLocalDataFolder = L"Qelmarch";
     // The logo is the program's pictures alone: it can be made ahead.
     SetLogoMaker([](UINT artScale) { return ComposeProductLogo(artScale); });
 }

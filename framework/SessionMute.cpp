@@ -1,9 +1,8 @@
 #include "framework/SessionMute.h"
 
-#include "framework/Handles.h"
+#include "framework/RenderDeviceWatch.h"
 
 #include <audiopolicy.h>
-#include <mmdeviceapi.h>
 
 #include <algorithm>
 #include <utility>
@@ -42,52 +41,183 @@ std::wstring DeviceId(IMMDevice* pDevice)
     return id;
 }
 
+bool Contains(const std::vector<std::wstring>& ids, const std::wstring& id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// Sounding again means the player unmuted it meanwhile: that stays.
+void UnmuteWhereMuted(IMMDeviceEnumerator* pEnumerator, const std::vector<std::wstring>& devices,
+                      const GUID& session)
+{
+    for (const std::wstring& id : devices) {
+        ComPtr<IMMDevice> device;
+        if (FAILED(pEnumerator->GetDevice(id.c_str(), device.put())) || !device)
+            continue;
+        ComPtr<ISimpleAudioVolume> volume = SessionVolume(device.get(), session);
+        BOOL muted = FALSE;
+        if (volume && SUCCEEDED(volume->GetMute(&muted)) && muted)
+            volume->SetMute(FALSE, nullptr);
+    }
+}
+
+// A session that sounds on a device: the one to silence.
+struct Sounding {
+    std::wstring device;
+    ComPtr<ISimpleAudioVolume> volume;
+};
+
+bool IsActiveRenderDevice(IMMDevice* pDevice)
+{
+    DWORD state = 0;
+    ComPtr<IMMEndpoint> endpoint;
+    EDataFlow flow = eCapture;
+    return SUCCEEDED(pDevice->GetState(&state)) && state == DEVICE_STATE_ACTIVE &&
+           SUCCEEDED(pDevice->QueryInterface(__uuidof(IMMEndpoint), reinterpret_cast<void**>(endpoint.put()))) &&
+           endpoint && SUCCEEDED(endpoint->GetDataFlow(&flow)) && flow == eRender;
+}
+
 }  // namespace
 
-CSessionMute::CSessionMute(const GUID& session) : m_session(session) {}
+CSessionMute::CSessionMute(const GUID& session)
+    : m_session(session), m_bRecordWritten(false)
+{
+}
+
+CSessionMute::~CSessionMute() = default;
+
+ComPtr<IMMDeviceEnumerator> CSessionMute::Enumerator() const
+{
+    return m_enumeratorSource ? m_enumeratorSource() : CreateDeviceEnumerator();
+}
 
 void CSessionMute::Mute()
 {
-    ComPtr<IMMDeviceEnumerator> enumerator = CreateDeviceEnumerator();
+    // What a run that ended while hidden left muted would pass for the
+    // player's own mute below, and stay muted for good: it goes back first.
+    if (!m_bRecordWritten)
+        TakeBackLeftBehind();
+    ComPtr<IMMDeviceEnumerator> enumerator = Enumerator();
     ComPtr<IMMDeviceCollection> devices;
-    if (!enumerator || FAILED(enumerator->EnumAudioEndpoints(eRender, DEVICE_STATE_ACTIVE, devices.put())) ||
-        !devices)
-        return;
     UINT count = 0;
-    if (FAILED(devices->GetCount(&count)))
+    if (!enumerator || FAILED(enumerator->EnumAudioEndpoints(eRender, DEVICE_STATE_ACTIVE, devices.put())) ||
+        !devices || FAILED(devices->GetCount(&count)))
         return;
+    std::vector<Sounding> sounding;
     for (UINT i = 0; i < count; ++i) {
         ComPtr<IMMDevice> device;
         if (FAILED(devices->Item(i, device.put())) || !device)
             continue;
-        const std::wstring id = DeviceId(device.get());
-        ComPtr<ISimpleAudioVolume> volume = SessionVolume(device.get(), m_session);
+        Sounding session{DeviceId(device.get()), SessionVolume(device.get(), m_session)};
         BOOL muted = FALSE;
         // Already silent: the player's own choice, or ours from an earlier Mute.
-        if (id.empty() || !volume || FAILED(volume->GetMute(&muted)) || muted)
-            continue;
-        if (SUCCEEDED(volume->SetMute(TRUE, nullptr)) &&
-            std::find(m_mutedDevices.begin(), m_mutedDevices.end(), id) == m_mutedDevices.end())
-            m_mutedDevices.push_back(id);
+        if (!session.device.empty() && session.volume && SUCCEEDED(session.volume->GetMute(&muted)) && !muted)
+            sounding.push_back(std::move(session));
     }
+
+    if (!sounding.empty()) {
+        std::vector<std::wstring> recorded = m_mutedDevices;
+        for (const Sounding& session : sounding)
+            if (!Contains(recorded, session.device))
+                recorded.push_back(session.device);
+        // On the disk before anything is muted: a run that ends right after
+        // the mute still leaves the record of it.
+        Record(recorded);
+        for (const Sounding& session : sounding)
+            if (SUCCEEDED(session.volume->SetMute(TRUE, nullptr)) && !Contains(m_mutedDevices, session.device))
+                m_mutedDevices.push_back(session.device);
+        if (m_mutedDevices.size() != recorded.size())
+            Record(m_mutedDevices);
+    }
+
+    if (!m_pWatch)
+        m_pWatch = std::make_unique<CRenderDeviceWatch>([this](const std::wstring& id) { OnDeviceAppeared(id); });
+    if (!m_pWatch->IsWatching())
+        m_pWatch->Start(enumerator);
+}
+
+void CSessionMute::OnDeviceAppeared(const std::wstring& deviceId)
+{
+    // One the client muted is the player's to change while it is hidden.
+    if (Contains(m_mutedDevices, deviceId))
+        return;
+    ComPtr<IMMDeviceEnumerator> enumerator = Enumerator();
+    ComPtr<IMMDevice> device;
+    if (!enumerator || FAILED(enumerator->GetDevice(deviceId.c_str(), device.put())) || !device ||
+        !IsActiveRenderDevice(device.get()))
+        return;
+    ComPtr<ISimpleAudioVolume> volume = SessionVolume(device.get(), m_session);
+    BOOL muted = FALSE;
+    if (!volume || FAILED(volume->GetMute(&muted)) || muted)
+        return;
+    std::vector<std::wstring> recorded = m_mutedDevices;
+    recorded.push_back(deviceId);
+    Record(recorded);
+    if (SUCCEEDED(volume->SetMute(TRUE, nullptr)))
+        m_mutedDevices.push_back(deviceId);
+    else
+        Record(m_mutedDevices);
 }
 
 void CSessionMute::Restore()
 {
-    if (m_mutedDevices.empty())
+    // Before anything is given back: no device is muted anew behind it.
+    if (m_pWatch)
+        m_pWatch->Stop();
+    if (m_mutedDevices.empty()) {
+        if (std::exchange(m_bRecordWritten, false))
+            m_record.Remove();
         return;
+    }
     const std::vector<std::wstring> mutedDevices = std::exchange(m_mutedDevices, {});
-    ComPtr<IMMDeviceEnumerator> enumerator = CreateDeviceEnumerator();
+    ComPtr<IMMDeviceEnumerator> enumerator = Enumerator();
+    // Without the audio service nothing can be given back now: the record
+    // stays for the next run.
     if (!enumerator)
         return;
-    for (const std::wstring& id : mutedDevices) {
-        ComPtr<IMMDevice> device;
-        if (FAILED(enumerator->GetDevice(id.c_str(), device.put())) || !device)
-            continue;
-        ComPtr<ISimpleAudioVolume> volume = SessionVolume(device.get(), m_session);
-        BOOL muted = FALSE;
-        // Sounding again means the player unmuted it meanwhile: that stays.
-        if (volume && SUCCEEDED(volume->GetMute(&muted)) && muted)
-            volume->SetMute(FALSE, nullptr);
+    UnmuteWhereMuted(enumerator.get(), mutedDevices, m_session);
+    if (std::exchange(m_bRecordWritten, false))
+        m_record.Remove();
+}
+
+void CSessionMute::TakeBackLeftBehind()
+{
+    CMuteRecord::Contents left;
+    switch (m_record.Read(&left)) {
+    case CMuteRecord::Found::kNothing:
+        return;
+    case CMuteRecord::Found::kUnreadable:
+        m_record.Remove();
+        return;
+    case CMuteRecord::Found::kRecord:
+        break;
     }
+    // This run's own, or another client's that runs beside it: theirs to give back.
+    if (left.writer.StillRuns())
+        return;
+    if (!left.devices.empty()) {
+        ComPtr<IMMDeviceEnumerator> enumerator = Enumerator();
+        if (!enumerator)
+            return;
+        UnmuteWhereMuted(enumerator.get(), left.devices, left.session);
+    }
+    m_record.Remove();
+}
+
+bool CSessionMute::Record(const std::vector<std::wstring>& devices)
+{
+    if (!m_record.IsKept())
+        return false;
+    // One record for all runs: another client's, still running, is not ours
+    // to replace (one that a run which has ended left went at Mute).
+    if (!m_bRecordWritten && m_record.Read(nullptr) != CMuteRecord::Found::kNothing)
+        return false;
+    CMuteRecord::Contents contents;
+    contents.writer = CMuteRecord::Process::Current();
+    contents.session = m_session;
+    contents.devices = devices;
+    if (!m_record.Write(contents))
+        return false;
+    m_bRecordWritten = true;
+    return true;
 }

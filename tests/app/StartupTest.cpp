@@ -3,12 +3,14 @@
 // shortcut, the end of the message loop, and starts that go wrong.
 #include "app/DesktopShortcut.h"
 #include "app/OPClientApp.h"
+#include "framework/MuteRecord.h"
 #include "product/SkinImages.h"
 #include "login/OPLoginDlg.h"
 #include "login/OPStdDlg.h"
 #include "resource.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MessagePump.h"
+#include "support/SideProcess.h"
 #include "test_resource.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +37,8 @@ public:
     bool missingLogo = false;
     std::wstring shortcutPath;
     AtShow atShow;
+
+    void KeepLocalDataIn(const std::wstring& folder) { m_strLocalDataFolder = folder; }
 
     void SetAddresses(const std::wstring& login)
     {
@@ -283,6 +287,51 @@ TEST_F(StartupTest, MissingLogoLeavesItsBandTransparent)
     PumpFor(300);
 
     Exit();
+    ::DeleteFileW(app.shortcutPath.c_str());
+}
+
+// Where the boss key keeps the record of what it muted, for this test's product.
+const wchar_t kLocalDataFolder[] = L"QelmarchStartupTest";
+const CMuteRecord kMuteRecord = CMuteRecord::InLocalAppData(kLocalDataFolder, L"muted-sound.txt");
+
+bool Exists(const std::wstring& path) { return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+TEST_F(StartupTest, TheSoundARunLeftMutedIsTakenBackOnceTheWindowIsUp)
+{
+    // As a run that ended while hidden leaves it (which sessions it names
+    // and how they are given back is the sound tests' part).
+    SideProcess ended;
+    ASSERT_TRUE(ended.Started());
+    ended.End();
+    CMuteRecord::Contents left;
+    left.writer = {ended.Id(), ended.StartTime()};
+    ASSERT_TRUE(kMuteRecord.Write(left));
+    app.KeepLocalDataIn(kLocalDataFolder);
+    app.SetAddresses(L"");
+
+    ASSERT_TRUE(app.InitInstance());
+    PumpPending();
+    EXPECT_TRUE(Exists(kMuteRecord.Path())) << "start-up waited for the audio devices";
+    app.OnIdle(0);
+    EXPECT_FALSE(Exists(kMuteRecord.Path()));
+
+    Exit();
+    ::DeleteFileW(app.shortcutPath.c_str());
+}
+
+TEST_F(StartupTest, WithNoRecordOfMutedSoundNothingIsWrittenForIt)
+{
+    kMuteRecord.Remove();
+    const std::wstring folder = kMuteRecord.Path().substr(0, kMuteRecord.Path().rfind(L'\\'));
+    ASSERT_FALSE(Exists(folder));
+    app.KeepLocalDataIn(kLocalDataFolder);
+    app.SetAddresses(L"");
+
+    ASSERT_TRUE(app.InitInstance());
+    app.OnIdle(0);
+    PumpFor(300);
+    Exit();
+    EXPECT_FALSE(Exists(folder));
     ::DeleteFileW(app.shortcutPath.c_str());
 }
 

@@ -1,20 +1,26 @@
 // The boss key and the client's sound: the real login window and game window
 // in this process, streams of this process on every active render device of
 // an audio server (a PulseAudio null sink, started by pulse-fixture), and
-// what hiding, showing and every way out do to their session's mute.
+// what hiding, showing and every way out do to their session's mute and to
+// the record of it on disk; what the next start does with a record that a
+// run ending while hidden left; and devices that appear while hidden.
 #include "login/LoginWindowTesting.h"
 #include "support/KeyInput.h"
+#include "support/SideProcess.h"
 
 #include "framework/Handles.h"
+#include "framework/MuteRecord.h"
 #include "framework/SessionMute.h"
 
 #include <audioclient.h>
 #include <audiopolicy.h>
 #include <mmdeviceapi.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -25,6 +31,8 @@ namespace {
 // where the default session is shared, as on Windows, they use that one, as
 // the client itself does.
 const GUID kTestSession = {0x5b0f4c1e, 0x7d2a, 0x4e61, {0x9c, 0x3b, 0x21, 0x8e, 0x44, 0x6a, 0x0d, 0x57}};
+// Another session of this process, which the client has no business with.
+const GUID kOtherSession = {0x0c8d2e95, 0x31f4, 0x4b7a, {0xa6, 0x02, 0x5e, 0x19, 0xd7, 0x83, 0x4c, 0xb1}};
 
 ComPtr<IMMDeviceEnumerator> DeviceEnumerator()
 {
@@ -49,6 +57,202 @@ std::vector<ComPtr<IMMDevice>> ActiveRenderDevices()
             result.push_back(device);
     }
     return result;
+}
+
+std::wstring IdOf(IMMDevice* pDevice)
+{
+    LPWSTR pId = nullptr;
+    if (FAILED(pDevice->GetId(&pId)) || !pId)
+        return {};
+    std::wstring id(pId);
+    ::CoTaskMemFree(pId);
+    return id;
+}
+
+// What the client does with the audio system, seen from the test: the
+// listeners it registers, each mute it sets, and devices kept out of its
+// sight until the test "plugs them in" by telling its listener.
+struct AudioSpy {
+    std::vector<ComPtr<IMMNotificationClient>> listeners;
+    std::vector<std::wstring> unplugged;
+    std::function<void(const std::wstring& device, BOOL mute)> onSetMute;
+
+    ComPtr<IMMDeviceEnumerator> Enumerator();
+};
+
+// Forwards an interface of the system's, counted on its own.
+template <typename I>
+class Forwarder : public I {
+public:
+    Forwarder(ComPtr<I> inner, AudioSpy& spy) : m_inner(std::move(inner)), m_spy(spy) {}
+    virtual ~Forwarder() = default;
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppObject) override
+    {
+        if (riid == __uuidof(IUnknown) || riid == __uuidof(I)) {
+            *ppObject = static_cast<I*>(this);
+            this->AddRef();
+            return S_OK;
+        }
+        return m_inner->QueryInterface(riid, ppObject);
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(::InterlockedIncrement(&m_nRefs)); }
+    ULONG STDMETHODCALLTYPE Release() override
+    {
+        const LONG left = ::InterlockedDecrement(&m_nRefs);
+        if (left == 0)
+            delete this;
+        return static_cast<ULONG>(left);
+    }
+
+protected:
+    ComPtr<I> m_inner;
+    AudioSpy& m_spy;
+
+private:
+    LONG m_nRefs = 1;
+};
+
+class SpyVolume : public Forwarder<ISimpleAudioVolume> {
+public:
+    SpyVolume(ComPtr<ISimpleAudioVolume> inner, AudioSpy& spy, std::wstring device)
+        : Forwarder(std::move(inner), spy), m_device(std::move(device))
+    {
+    }
+    HRESULT STDMETHODCALLTYPE SetMasterVolume(float level, LPCGUID context) override
+    {
+        return m_inner->SetMasterVolume(level, context);
+    }
+    HRESULT STDMETHODCALLTYPE GetMasterVolume(float* pLevel) override { return m_inner->GetMasterVolume(pLevel); }
+    HRESULT STDMETHODCALLTYPE SetMute(BOOL mute, LPCGUID context) override
+    {
+        if (m_spy.onSetMute)
+            m_spy.onSetMute(m_device, mute);
+        return m_inner->SetMute(mute, context);
+    }
+    HRESULT STDMETHODCALLTYPE GetMute(BOOL* pMuted) override { return m_inner->GetMute(pMuted); }
+
+private:
+    std::wstring m_device;
+};
+
+class SpySessionManager : public Forwarder<IAudioSessionManager> {
+public:
+    SpySessionManager(ComPtr<IAudioSessionManager> inner, AudioSpy& spy, std::wstring device)
+        : Forwarder(std::move(inner), spy), m_device(std::move(device))
+    {
+    }
+    HRESULT STDMETHODCALLTYPE GetAudioSessionControl(LPCGUID session, DWORD flags,
+                                                     IAudioSessionControl** ppControl) override
+    {
+        return m_inner->GetAudioSessionControl(session, flags, ppControl);
+    }
+    HRESULT STDMETHODCALLTYPE GetSimpleAudioVolume(LPCGUID session, DWORD flags,
+                                                   ISimpleAudioVolume** ppVolume) override
+    {
+        ComPtr<ISimpleAudioVolume> volume;
+        const HRESULT hr = m_inner->GetSimpleAudioVolume(session, flags, volume.put());
+        *ppVolume = SUCCEEDED(hr) ? new SpyVolume(volume, m_spy, m_device) : nullptr;
+        return hr;
+    }
+
+private:
+    std::wstring m_device;
+};
+
+class SpyDevice : public Forwarder<IMMDevice> {
+public:
+    using Forwarder::Forwarder;
+    HRESULT STDMETHODCALLTYPE Activate(REFIID riid, DWORD context, PROPVARIANT* pParams, void** ppObject) override
+    {
+        const HRESULT hr = m_inner->Activate(riid, context, pParams, ppObject);
+        if (SUCCEEDED(hr) && riid == __uuidof(IAudioSessionManager))
+            *ppObject = static_cast<IAudioSessionManager*>(new SpySessionManager(
+                ComPtr<IAudioSessionManager>(static_cast<IAudioSessionManager*>(*ppObject)), m_spy,
+                IdOf(m_inner.get())));
+        return hr;
+    }
+    HRESULT STDMETHODCALLTYPE OpenPropertyStore(DWORD access, IPropertyStore** ppStore) override
+    {
+        return m_inner->OpenPropertyStore(access, ppStore);
+    }
+    HRESULT STDMETHODCALLTYPE GetId(LPWSTR* ppId) override { return m_inner->GetId(ppId); }
+    HRESULT STDMETHODCALLTYPE GetState(DWORD* pState) override { return m_inner->GetState(pState); }
+};
+
+IMMDevice* Spied(ComPtr<IMMDevice> device, AudioSpy& spy) { return new SpyDevice(std::move(device), spy); }
+
+class SpyCollection : public Forwarder<IMMDeviceCollection> {
+public:
+    SpyCollection(ComPtr<IMMDeviceCollection> inner, AudioSpy& spy) : Forwarder(std::move(inner), spy)
+    {
+        UINT count = 0;
+        m_inner->GetCount(&count);
+        for (UINT i = 0; i < count; ++i) {
+            ComPtr<IMMDevice> device;
+            if (SUCCEEDED(m_inner->Item(i, device.put())) &&
+                std::count(spy.unplugged.begin(), spy.unplugged.end(), IdOf(device.get())) == 0)
+                m_devices.push_back(device);
+        }
+    }
+    HRESULT STDMETHODCALLTYPE GetCount(UINT* pCount) override
+    {
+        *pCount = static_cast<UINT>(m_devices.size());
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE Item(UINT index, IMMDevice** ppDevice) override
+    {
+        *ppDevice = index < m_devices.size() ? Spied(m_devices[index], m_spy) : nullptr;
+        return *ppDevice ? S_OK : E_INVALIDARG;
+    }
+
+private:
+    std::vector<ComPtr<IMMDevice>> m_devices;
+};
+
+class SpyEnumerator : public Forwarder<IMMDeviceEnumerator> {
+public:
+    using Forwarder::Forwarder;
+    HRESULT STDMETHODCALLTYPE EnumAudioEndpoints(EDataFlow flow, DWORD mask, IMMDeviceCollection** ppDevices) override
+    {
+        ComPtr<IMMDeviceCollection> devices;
+        const HRESULT hr = m_inner->EnumAudioEndpoints(flow, mask, devices.put());
+        *ppDevices = SUCCEEDED(hr) ? new SpyCollection(devices, m_spy) : nullptr;
+        return hr;
+    }
+    HRESULT STDMETHODCALLTYPE GetDefaultAudioEndpoint(EDataFlow flow, ERole role, IMMDevice** ppDevice) override
+    {
+        ComPtr<IMMDevice> device;
+        const HRESULT hr = m_inner->GetDefaultAudioEndpoint(flow, role, device.put());
+        *ppDevice = SUCCEEDED(hr) ? Spied(device, m_spy) : nullptr;
+        return hr;
+    }
+    HRESULT STDMETHODCALLTYPE GetDevice(LPCWSTR pId, IMMDevice** ppDevice) override
+    {
+        ComPtr<IMMDevice> device;
+        const HRESULT hr = m_inner->GetDevice(pId, device.put());
+        *ppDevice = SUCCEEDED(hr) ? Spied(device, m_spy) : nullptr;
+        return hr;
+    }
+    HRESULT STDMETHODCALLTYPE RegisterEndpointNotificationCallback(IMMNotificationClient* pClient) override
+    {
+        pClient->AddRef();
+        m_spy.listeners.emplace_back(pClient);
+        return m_inner->RegisterEndpointNotificationCallback(pClient);
+    }
+    HRESULT STDMETHODCALLTYPE UnregisterEndpointNotificationCallback(IMMNotificationClient* pClient) override
+    {
+        auto& listeners = m_spy.listeners;
+        listeners.erase(std::remove_if(listeners.begin(), listeners.end(),
+                                       [&](const ComPtr<IMMNotificationClient>& p) { return p.get() == pClient; }),
+                        listeners.end());
+        return m_inner->UnregisterEndpointNotificationCallback(pClient);
+    }
+};
+
+ComPtr<IMMDeviceEnumerator> AudioSpy::Enumerator()
+{
+    ComPtr<IMMDeviceEnumerator> real = DeviceEnumerator();
+    return real ? ComPtr<IMMDeviceEnumerator>(new SpyEnumerator(real, *this)) : real;
 }
 
 // A playing shared-mode stream of this process on one render device; what
@@ -201,19 +405,46 @@ protected:
     }
 };
 
+const wchar_t kRecordFolder[] = L"QelmarchSoundTest";
+
+bool Exists(const std::wstring& path) { return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
 class SessionMuteTest : public ClientTest {
 protected:
     void SetUp() override
     {
         session = DefaultSessionIsShared() ? GUID_NULL : kTestSession;
+        record.Remove();
+        // Every mute the client sets, whatever the test: the record is on
+        // the disk first, and nothing is muted anew behind a restore.
+        spy.onSetMute = [this](const std::wstring& device, BOOL mute) {
+            CMuteRecord::Contents contents;
+            const bool recorded = record.Read(&contents) == CMuteRecord::Found::kRecord;
+            if (mute) {
+                EXPECT_TRUE(recorded && std::count(contents.devices.begin(), contents.devices.end(), device))
+                    << "a session muted before the record of it was on the disk";
+            } else {
+                EXPECT_TRUE(recorded) << "the record went before the sound was given back";
+                EXPECT_TRUE(spy.listeners.empty()) << "still listening for devices while giving the sound back";
+            }
+        };
         ClientTest::SetUp();
     }
 
-    // The client silences the tests' session.
+    void TearDown() override
+    {
+        ClientTest::TearDown();
+        record.Remove();
+    }
+
+    // The client silences the tests' session, keeps its record where the
+    // tests look, and finds the audio devices through the spy.
     void OpenClient() override
     {
         ClientTest::OpenClient();
-        dlg->m_sessionMute = CSessionMute(session);
+        dlg->m_sessionMute.SetSession(session);
+        dlg->m_sessionMute.SetRecord(CMuteRecord(record.Path()));
+        dlg->m_sessionMute.SetEnumeratorSource([this] { return spy.Enumerator(); });
     }
 
     Streams OpenStreamsChecked()
@@ -225,7 +456,12 @@ protected:
         return streams;
     }
 
+    bool RecordOnDisk() const { return Exists(record.Path()); }
+    std::wstring RecordFolder() const { return record.Path().substr(0, record.Path().rfind(L'\\')); }
+
     GUID session = GUID_NULL;
+    const CMuteRecord record = CMuteRecord::InLocalAppData(kRecordFolder, L"muted-sound.txt");
+    AudioSpy spy;
 };
 
 TEST_F(SessionMuteTest, EveryWayToHideSilencesTheClientAndShowingGivesItsSoundBack)
@@ -239,8 +475,11 @@ TEST_F(SessionMuteTest, EveryWayToHideSilencesTheClientAndShowingGivesItsSoundBa
         ToggleWith(*toggle, false);
         EXPECT_FALSE(dlg->Companion()->IsWindowVisible());
         EXPECT_EQ(silent, MuteStates(streams));
+        EXPECT_TRUE(RecordOnDisk());
         ToggleWith(*toggle, true);
         EXPECT_EQ(sounding, MuteStates(streams));
+        EXPECT_FALSE(RecordOnDisk());
+        EXPECT_FALSE(Exists(RecordFolder())) << "an empty folder left behind";
     }
 
     HandOver();
@@ -251,8 +490,10 @@ TEST_F(SessionMuteTest, EveryWayToHideSilencesTheClientAndShowingGivesItsSoundBa
         SCOPED_TRACE(hide->name);
         ToggleWith(*hide, false);
         EXPECT_EQ(silent, MuteStates(streams));
+        EXPECT_TRUE(RecordOnDisk());
         ToggleWith(*show, true);
         EXPECT_EQ(sounding, MuteStates(streams));
+        EXPECT_FALSE(RecordOnDisk());
     }
 }
 
@@ -315,6 +556,7 @@ TEST_F(SessionMuteTest, AHandOverWhileHiddenShowsTheGameWithItsSound)
     ASSERT_EQ(std::vector<bool>(streams.size(), true), MuteStates(streams));
     HandOver();
     EXPECT_EQ(std::vector<bool>(streams.size(), false), MuteStates(streams));
+    EXPECT_FALSE(RecordOnDisk());
     EXPECT_FALSE(dlg->IsWindowVisible());
 
     ToggleWith(kCtrlOne, false);
@@ -368,9 +610,175 @@ TEST_F(SessionMuteTest, EveryWayOutWhileHiddenGivesTheSoundBack)
             stream->PlayerSetsMute(false);
         ToggleWith(kTrayMenu, false);
         ASSERT_EQ(std::vector<bool>(streams.size(), true), MuteStates(streams));
+        ASSERT_TRUE(RecordOnDisk());
         wayOut.leave(*dlg);
         EXPECT_EQ(std::vector<bool>(streams.size(), false), MuteStates(streams));
+        EXPECT_FALSE(RecordOnDisk());
         CloseClient();
+    }
+}
+
+TEST_F(SessionMuteTest, TheNextStartGivesBackOnlyWhatARunThatEndedWhileHiddenLeftMuted)
+{
+    // Wine keeps no mute beyond its process: the streams here are muted as
+    // the platform would keep them for the next run, and the record is the
+    // one that run would leave.
+    const Streams streams = OpenStreamsChecked();
+    const std::vector<ComPtr<IMMDevice>> devices = ActiveRenderDevices();
+    ASSERT_EQ(streams.size(), devices.size());
+    ASSERT_FALSE(devices.empty());
+    SessionStream bystander(devices[0].get(), kOtherSession);
+    ASSERT_TRUE(bystander.IsOpen());
+
+    SideProcess ended, running;
+    ASSERT_TRUE(ended.Started() && running.Started());
+    ended.End();
+    const auto recordBy = [&](DWORD id, ULONGLONG startTime) {
+        return [&, id, startTime] {
+            CMuteRecord::Contents contents;
+            contents.writer = {id, startTime};
+            contents.session = session;
+            // Only the first device: whatever else is muted was not the client's.
+            contents.devices = {IdOf(devices[0].get())};
+            ASSERT_TRUE(record.Write(contents));
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+        bool givenBack;
+        bool recordStays;
+    };
+    const Case cases[] = {
+        {"a run that ended while hidden", recordBy(ended.Id(), ended.StartTime()), true, false},
+        {"its process id taken by a later program", recordBy(running.Id(), running.StartTime() + 1), true, false},
+        {"a client that still runs", recordBy(running.Id(), running.StartTime()), false, true},
+        {"a record that cannot be read",
+         [&] {
+             ::CreateDirectoryW(RecordFolder().c_str(), nullptr);
+             const HANDLE hFile = ::CreateFileW(record.Path().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                                FILE_ATTRIBUTE_NORMAL, nullptr);
+             ASSERT_NE(INVALID_HANDLE_VALUE, hFile);
+             DWORD written = 0;
+             ::WriteFile(hFile, "\0\0\0\0muted", 9, &written, nullptr);
+             ::CloseHandle(hFile);
+         },
+         false, false},
+        {"no record, no folder", [] {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        record.Remove();
+        for (const auto& stream : streams)
+            stream->PlayerSetsMute(true);
+        bystander.PlayerSetsMute(true);
+        c.leave();
+
+        dlg->m_sessionMute.TakeBackLeftBehind();
+
+        std::vector<bool> expected(streams.size(), true);
+        expected[0] = !c.givenBack;
+        EXPECT_EQ(expected, MuteStates(streams));
+        EXPECT_TRUE(bystander.Muted()) << "another session of the process";
+        EXPECT_EQ(c.recordStays, RecordOnDisk());
+        EXPECT_EQ(c.recordStays, Exists(RecordFolder()));
+    }
+}
+
+TEST_F(SessionMuteTest, AHideBeforeTheStartHasGivenBackWhatAnEndedRunLeftTakesItOver)
+{
+    const Streams streams = OpenStreamsChecked();
+    const std::vector<ComPtr<IMMDevice>> devices = ActiveRenderDevices();
+    ASSERT_EQ(streams.size(), devices.size());
+    ASSERT_FALSE(devices.empty());
+    SideProcess ended;
+    ASSERT_TRUE(ended.Started());
+    ended.End();
+    CMuteRecord::Contents left;
+    left.writer = {ended.Id(), ended.StartTime()};
+    left.session = session;
+    left.devices = {IdOf(devices[0].get())};
+    ASSERT_TRUE(record.Write(left));
+    for (const auto& stream : streams)
+        stream->PlayerSetsMute(false);
+    streams[0]->PlayerSetsMute(true);
+
+    // The player hides the client before its first idle moment.
+    ToggleWith(kCtrlOne, false);
+    EXPECT_EQ(std::vector<bool>(streams.size(), true), MuteStates(streams));
+    CMuteRecord::Contents now;
+    ASSERT_EQ(CMuteRecord::Found::kRecord, record.Read(&now));
+    EXPECT_EQ(::GetCurrentProcessId(), now.writer.id);
+    dlg->m_sessionMute.TakeBackLeftBehind();
+    EXPECT_EQ(std::vector<bool>(streams.size(), true), MuteStates(streams)) << "this run's record taken back";
+
+    ToggleWith(kCtrlOne, true);
+    EXPECT_EQ(std::vector<bool>(streams.size(), false), MuteStates(streams));
+    EXPECT_FALSE(RecordOnDisk());
+}
+
+TEST_F(SessionMuteTest, ADeviceThatAppearsWhileHiddenIsSilencedAndGivenBackOnShowing)
+{
+    // Wine 8 tells no listener of a device, and sees none that the audio
+    // server gains after the process first asked: the device the test
+    // "plugs in" is one the client was kept from seeing at the hiding, and
+    // the test tells the client's listener of it from a thread of its own, as
+    // the system would.
+    const Streams streams = OpenStreamsChecked();
+    const std::vector<ComPtr<IMMDevice>> devices = ActiveRenderDevices();
+    ASSERT_EQ(streams.size(), devices.size());
+    ASSERT_FALSE(devices.empty());
+    const size_t late = devices.size() - 1;
+    const std::wstring lateId = IdOf(devices[late].get());
+    for (const auto& stream : streams)
+        stream->PlayerSetsMute(false);
+    EXPECT_TRUE(spy.listeners.empty()) << "listening before anything was muted";
+
+    using Notice = std::function<void(IMMNotificationClient&)>;
+    struct Case {
+        const char* name;
+        Notice tell;
+        bool silences;
+    };
+    const Case cases[] = {
+        {"added", [&](IMMNotificationClient& c) { c.OnDeviceAdded(lateId.c_str()); }, true},
+        {"now active",
+         [&](IMMNotificationClient& c) { c.OnDeviceStateChanged(lateId.c_str(), DEVICE_STATE_ACTIVE); }, true},
+        {"the new default",
+         [&](IMMNotificationClient& c) { c.OnDefaultDeviceChanged(eRender, eMultimedia, lateId.c_str()); }, true},
+        {"unplugged",
+         [&](IMMNotificationClient& c) { c.OnDeviceStateChanged(lateId.c_str(), DEVICE_STATE_UNPLUGGED); }, false},
+        {"the new default for recording",
+         [&](IMMNotificationClient& c) { c.OnDefaultDeviceChanged(eCapture, eConsole, lateId.c_str()); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        spy.unplugged = {lateId};
+        ToggleWith(kCtrlOne, false);
+        ASSERT_EQ(1u, spy.listeners.size());
+        std::vector<bool> expected(streams.size(), true);
+        expected[late] = false;
+        EXPECT_EQ(expected, MuteStates(streams));
+
+        spy.unplugged.clear();
+        const ComPtr<IMMNotificationClient> listener = spy.listeners.front();
+        std::thread([&] { c.tell(*listener.get()); }).join();
+        EXPECT_FALSE(streams[late]->Muted()) << "touched from the system's thread";
+        if (c.silences) {
+            EXPECT_TRUE(PumpUntil([&] { return streams[late]->Muted(); }, 3000));
+        } else {
+            PumpFor(300);
+            EXPECT_FALSE(streams[late]->Muted());
+        }
+
+        ToggleWith(kCtrlOne, true);
+        EXPECT_TRUE(spy.listeners.empty());
+        EXPECT_EQ(std::vector<bool>(streams.size(), false), MuteStates(streams));
+        EXPECT_FALSE(RecordOnDisk());
+        // A notice the system sent before it let go of the listener arrives late.
+        std::thread([&] { c.tell(*listener.get()); }).join();
+        PumpFor(300);
+        EXPECT_FALSE(streams[late]->Muted()) << "muted after showing";
     }
 }
 
