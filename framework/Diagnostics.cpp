@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cwchar>
 #include <exception>
 #include <vector>
 
@@ -38,6 +39,23 @@ void TraceLineW(const std::wstring& text) noexcept
         ::OutputDebugStringW(line.c_str());
     } catch (...) {
     }
+}
+
+std::wstring HexStatusText(unsigned long status)
+{
+    wchar_t text[16] = {};
+    ::swprintf(text, 16, L"0x%08lX", status);
+    return text;
+}
+
+unsigned long LastErrorForTrace() noexcept
+{
+    return ::GetLastError();
+}
+
+void RestoreLastErrorAfterTrace(unsigned long error) noexcept
+{
+    ::SetLastError(error);
 }
 
 std::wstring DescribeCaughtException() noexcept

@@ -24,6 +24,40 @@ void TraceW(const Parts&... parts) noexcept
     }
 }
 
+// For a system call whose failure the program survives but someone debugging
+// it must be able to see. Each returns what it was handed, so it wraps the
+// call where it stands:
+//   if (!TraceIfZero(::RegisterHotKey(hwnd, id, mods, key), L"RegisterHotKey"))
+//   hr = TraceIfFailed(site->SetHostInfo(...), L"SetHostInfo");
+// TraceIfZero reads GetLastError at once and leaves it as it found it.
+// Formats a status as the system's tools print it: 0x8007000E.
+std::wstring HexStatusText(unsigned long status);
+unsigned long LastErrorForTrace() noexcept;
+void RestoreLastErrorAfterTrace(unsigned long error) noexcept;
+
+template <typename... What>
+long TraceIfFailed(long hr, const What&... what) noexcept
+{
+    if (hr < 0) {
+        try {
+            TraceW(what..., L" failed, HRESULT ", HexStatusText(static_cast<unsigned long>(hr)));
+        } catch (...) {
+        }
+    }
+    return hr;
+}
+
+template <typename Result, typename... What>
+Result TraceIfZero(Result result, const What&... what) noexcept
+{
+    if (!result) {
+        const unsigned long error = LastErrorForTrace();
+        TraceW(what..., L" failed, error ", error);
+        RestoreLastErrorAfterTrace(error);
+    }
+    return result;
+}
+
 // The exception being handled: std::exception's what(), else that its type
 // is unknown.
 std::wstring DescribeCaughtException() noexcept;

@@ -146,6 +146,28 @@ TEST(Diagnostics, FailedWindowCreationsAreTracedWithTheSystemsError)
                                  std::to_wstring(ERROR_RESOURCE_NAME_NOT_FOUND)}));
 }
 
+TEST(Diagnostics, FailedSystemCallsAreTracedAndHandedBackUnchanged)
+{
+    DebugOutputCapture debugger;
+
+    EXPECT_EQ(S_OK, TraceIfFailed(S_OK, L"quiet call"));
+    EXPECT_EQ(S_FALSE, TraceIfFailed(S_FALSE, L"quiet call"));
+    EXPECT_EQ(E_OUTOFMEMORY, TraceIfFailed(E_OUTOFMEMORY, L"SetHostInfo of site ", 3));
+    EXPECT_TRUE(debugger.Traced({L"Qelmarch: SetHostInfo of site 3 failed, HRESULT 0x8007000E"}));
+
+    // The error is read right after the call and still there for the caller.
+    const BOOL registered = TraceIfZero(::UnregisterHotKey(nullptr, 0x7ABC), L"UnregisterHotKey");
+    const DWORD error = ::GetLastError();
+    EXPECT_FALSE(registered);
+    EXPECT_NE(0u, error);
+    EXPECT_TRUE(debugger.Traced({L"Qelmarch: UnregisterHotKey failed, error " + std::to_wstring(error)}));
+
+    ::SetLastError(ERROR_ACCESS_DENIED);
+    EXPECT_EQ(reinterpret_cast<HMODULE>(1), TraceIfZero(reinterpret_cast<HMODULE>(1), L"quiet call"));
+    for (const std::wstring& line : debugger.Lines())
+        EXPECT_EQ(std::wstring::npos, line.find(L"quiet call")) << "a call that succeeded was traced: " << line;
+}
+
 // Misuse the framework refuses, each a programming error its checks report.
 TEST(Diagnostics, BindingAWindowTwiceOrDestroyingAnothersWindowIsCaught)
 {
