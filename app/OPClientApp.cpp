@@ -47,7 +47,7 @@ BOOL COPClientApp::InitInstance()
     m_pLoginDlg = new COPLoginDlg(nullptr, dpi);
     m_pLoginDlg->SetSkinSource([this](UINT newDpi) { return CreateLoginSkin(newDpi); });
     m_pLoginDlg->SetGameWindowFactory([] { return std::make_unique<CGameDlg>(); });
-    m_pLoginDlg->m_sessionMute.SetRecord(CMuteRecord::InLocalAppData(m_strLocalDataFolder, kMuteRecordName));
+    m_pLoginDlg->SessionMute().SetRecord(CMuteRecord::InLocalAppData(m_strLocalDataFolder, kMuteRecordName));
     m_pMainWnd = m_pLoginDlg;
     // Without its main window the client could never be seen or closed: a
     // message loop with no window would only leave a stray process behind.
@@ -70,7 +70,7 @@ BOOL COPClientApp::OnIdle(LONG)
         OpenLoginPage();
         CheckDesktopShortcut();
         // Reading the audio devices takes a while: not before the window shows.
-        m_pLoginDlg->m_sessionMute.TakeBackLeftBehind();
+        m_pLoginDlg->SessionMute().TakeBackLeftBehind();
     }
     return FALSE;
 }
@@ -83,7 +83,7 @@ int COPClientApp::ExitInstance()
     if (m_bStartUpPending) {
         m_bStartUpPending = false;
         CheckDesktopShortcut();
-        m_pLoginDlg->m_sessionMute.TakeBackLeftBehind();
+        m_pLoginDlg->SessionMute().TakeBackLeftBehind();
     }
     m_pSkinAhead.reset();
     m_pLogoAhead.reset();

@@ -6,11 +6,23 @@
 #include "framework/WinApp.h"
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
-    : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd)
+    : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd), m_nDpi(kDefaultDpi)
 {
 }
 
 CDialog::~CDialog() = default;
+
+namespace {
+
+// rcWindow scaled from one DPI to another about its top-left corner.
+RECT ScaledAboutCorner(const RECT& rcWindow, UINT fromDpi, UINT toDpi)
+{
+    return RECT{rcWindow.left, rcWindow.top,
+                rcWindow.left + ScaleBetweenDpis(rcWindow.right - rcWindow.left, fromDpi, toDpi),
+                rcWindow.top + ScaleBetweenDpis(rcWindow.bottom - rcWindow.top, fromDpi, toDpi)};
+}
+
+}  // namespace
 
 // Every message reaches the object through the window procedure it was bound
 // with at creation; the dialog manager's own procedure has nothing to add.
@@ -74,11 +86,70 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg)
 
 LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_INITDIALOG) {
+    switch (message) {
+    case WM_INITDIALOG:
         LeaveDialogLayoutToProgram(m_hWnd);
         return OnInitDialog();
+    case WM_DPICHANGED: {
+        // The DPI comes from the message: the window's own answer lags
+        // behind while it is dragged across monitors.
+        const UINT dpi = LOWORD(wParam);
+        if (dpi == 0)
+            return 0;
+        const RECT rcSuggested = lParam ? *reinterpret_cast<const RECT*>(lParam)
+                                        : ScaledAboutCorner(RestoredRect(), m_nDpi, dpi);
+        m_nDpi = dpi;
+        OnDpiChanged(dpi, rcSuggested);
+        return 0;
     }
-    return CWnd::WindowProc(message, wParam, lParam);
+    case WM_DISPLAYCHANGE: {
+        const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
+        OnDisplayChange();
+        return result;
+    }
+    default:
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+}
+
+void CDialog::OnDisplayChange()
+{
+    const UINT dpi = GetDpiForWindowOr96(m_hWnd);
+    if (dpi == m_nDpi)
+        return;
+    const RECT rcWindow = ScaledAboutCorner(RestoredRect(), m_nDpi, dpi);
+    m_nDpi = dpi;
+    OnDpiChanged(dpi, rcWindow);
+}
+
+void CDialog::OnDpiChanged(UINT, const RECT& rcSuggested) { MoveRestoredRect(rcSuggested); }
+
+RECT CDialog::RestoredRect() const
+{
+    if (::IsIconic(m_hWnd)) {
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof(placement);
+        if (::GetWindowPlacement(m_hWnd, &placement))
+            return placement.rcNormalPosition;
+    }
+    RECT rcWindow{};
+    GetWindowRect(&rcWindow);
+    return rcWindow;
+}
+
+void CDialog::MoveRestoredRect(const RECT& rcWindow)
+{
+    if (::IsIconic(m_hWnd)) {
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof(placement);
+        if (TraceIfZero(::GetWindowPlacement(m_hWnd, &placement), L"GetWindowPlacement")) {
+            placement.rcNormalPosition = rcWindow;
+            TraceIfZero(::SetWindowPlacement(m_hWnd, &placement), L"SetWindowPlacement");
+        }
+        return;
+    }
+    ::SetWindowPos(m_hWnd, nullptr, rcWindow.left, rcWindow.top, rcWindow.right - rcWindow.left,
+                   rcWindow.bottom - rcWindow.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 BOOL CDialog::OnCommand(WPARAM wParam, LPARAM)

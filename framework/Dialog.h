@@ -29,10 +29,35 @@ public:
     UINT GetTemplateId() const { return m_nIDTemplate; }
     CWnd* GetParentWnd() const { return m_pParentWnd; }
 
+    // The DPI the window is laid out and drawn for: the one it is expected
+    // at until it exists, then its own, following every change of scale.
+    UINT Dpi() const { return m_nDpi; }
+
 protected:
+    // The window's scale changed to dpi, which Dpi() already tells; the
+    // system suggests rcSuggested (screen coordinates) for the window. By
+    // default the window takes the suggested rectangle.
+    virtual void OnDpiChanged(UINT dpi, const RECT& rcSuggested);
+    // The DPI the window is expected at before it exists, or found at when
+    // it is made.
+    void SetDpi(UINT dpi) { m_nDpi = dpi; }
+    // The window's rectangle, or the one it is restored to while minimised.
+    RECT RestoredRect() const;
+    // Puts the window at rcWindow, or while it is minimised makes rcWindow
+    // the place it is restored to: moving a minimised window would only move
+    // its minimised self.
+    void MoveRestoredRect(const RECT& rcWindow);
+
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND, UINT, WPARAM, LPARAM);
+    // A remote session can change the scale without a DPI message: the
+    // window's DPI is asked again, and where it changed the window is scaled
+    // about its top-left corner, as the system scales one it moves between
+    // monitors.
+    void OnDisplayChange();
+
+    UINT m_nDpi;
 };

@@ -36,7 +36,18 @@ bool IsStillUnaware(const DpiAwarenessCalls& calls)
 
 }  // namespace
 
-int ScaleForDpi(int size, UINT dpi) { return ::MulDiv(size, static_cast<int>(dpi), static_cast<int>(kDefaultDpi)); }
+int ScaleForDpi(int size, UINT dpi) { return ScaleBetweenDpis(size, kDefaultDpi, dpi); }
+
+int ScaleBetweenDpis(int size, UINT fromDpi, UINT toDpi)
+{
+    return ::MulDiv(size, static_cast<int>(toDpi), static_cast<int>(fromDpi));
+}
+
+float FontPixelsForDpi(float points, UINT dpi)
+{
+    constexpr float kPointsPerInch = 72.0f;
+    return points * static_cast<float>(dpi) / kPointsPerInch;
+}
 
 UINT GetDpiForSystemOr96()
 {
@@ -121,8 +132,7 @@ int SystemMetricForDpi(int index, UINT dpi)
         LookUp<GetSystemMetricsForDpiCall>(User32(), "GetSystemMetricsForDpi");
     if (getSystemMetricsForDpi)
         return getSystemMetricsForDpi(index, dpi);
-    const UINT systemDpi = GetDpiForSystemOr96();
-    return ::MulDiv(::GetSystemMetrics(index), static_cast<int>(dpi), static_cast<int>(systemDpi));
+    return ScaleBetweenDpis(::GetSystemMetrics(index), GetDpiForSystemOr96(), dpi);
 }
 
 void LeaveDialogLayoutToProgram(HWND hDlg)

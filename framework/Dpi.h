@@ -11,6 +11,12 @@ constexpr UINT kDefaultDpi = 96;
 
 // A size given at 96 DPI, at dpi.
 int ScaleForDpi(int size, UINT dpi);
+// A size given at fromDpi, at toDpi; a half pixel rounds away from zero.
+int ScaleBetweenDpis(int size, UINT fromDpi, UINT toDpi);
+// The height in pixels of a font of `points` for a window at dpi. Fonts are
+// sized in pixels: a size in points would follow the device context's DPI,
+// which is the system's, not the window's.
+float FontPixelsForDpi(float points, UINT dpi);
 
 // GetDpiForWindow, else (Windows 8.1) the DPI of the window's monitor,
 // else the system's DPI.

@@ -2,6 +2,8 @@
 
 #include "framework/Dpi.h"
 
+#include <utility>
+
 namespace {
 
 // The image of the group nearest the size; no LR_SHARED, so it is ours to
@@ -35,6 +37,24 @@ void CWindowIcons::Destroy()
         ::DestroyIcon(m_hSmall);
     m_hBig = nullptr;
     m_hSmall = nullptr;
+}
+
+CWindowIcons::CWindowIcons(CWindowIcons&& other) noexcept { *this = std::move(other); }
+
+CWindowIcons CWindowIcons::ApplyTo(HWND hWnd, HINSTANCE hInstance, UINT nIconId, UINT dpi, HICON hIconOfOld)
+{
+    CWindowIcons previous = std::move(*this);
+    if (dpi != kDefaultDpi)
+        Load(hInstance, nIconId, dpi);
+    if (hWnd)
+        ShowOn(hWnd, hIconOfOld);
+    return previous;
+}
+
+void CWindowIcons::ShowOn(HWND hWnd, HICON hIconOfOld) const
+{
+    ::SendMessageW(hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hBig ? m_hBig : hIconOfOld));
+    ::SendMessageW(hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(SmallOr(hIconOfOld)));
 }
 
 CWindowIcons& CWindowIcons::operator=(CWindowIcons&& other) noexcept

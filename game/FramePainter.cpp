@@ -17,8 +17,7 @@ constexpr int kCaptionX = 25;
 constexpr int kCaptionY = 5;
 constexpr int kCaptionWidth = 300;
 constexpr int kCaptionHeight = 15;
-constexpr Gdiplus::REAL kCaptionPoints = 9.0f;
-constexpr Gdiplus::REAL kPointsPerInch = 72.0f;
+constexpr float kCaptionPoints = 9.0f;
 constexpr int kButtonTop = 4;
 // Distance from the window's right edge to each button's right edge.
 constexpr int kCloseOffset = 5;
@@ -206,12 +205,9 @@ void CFramePainter::DrawCaption(Gdiplus::Graphics& graphics, const std::wstring&
 {
     if (title.empty())
         return;
-    // Sized in pixels: a size in points would follow the device context's
-    // DPI, which is the system's, not the window's.
-    if (!m_pCaptionFont) {
-        const Gdiplus::REAL pixels = kCaptionPoints * static_cast<Gdiplus::REAL>(m_nDpi) / kPointsPerInch;
-        m_pCaptionFont = CreateFontWithFallback(L"\u5B8B\u4F53", pixels, Gdiplus::UnitPixel);
-    }
+    if (!m_pCaptionFont)
+        m_pCaptionFont =
+            CreateFontWithFallback(L"\u5B8B\u4F53", FontPixelsForDpi(kCaptionPoints, m_nDpi), Gdiplus::UnitPixel);
     if (!m_pCaptionFont)
         return;
     const Gdiplus::StringFormat format;

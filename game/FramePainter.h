@@ -60,7 +60,6 @@ public:
     CFramePainter& operator=(CFramePainter&&) noexcept;
 
     FrameMetrics Metrics() const;
-    UINT Dpi() const { return m_nDpi; }
 
     // The whole frame of a window `width` x `height`, with `title` as its
     // caption; the page area is left alone.
@@ -103,6 +102,7 @@ private:
 
     FramePictures m_pictures;
     HICON m_hIcon;
+    // The scale the frame was made for: its window's is the window's to keep.
     UINT m_nDpi;
     // What the pictures look like drawn, made once so that a frame paint
     // costs a few blits.

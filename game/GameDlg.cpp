@@ -15,13 +15,8 @@
 
 #include <memory>
 
-int g_nPageWidth = 1440;
-int g_nPageHeight = 660;
-
 namespace {
 
-constexpr int kDefaultPageWidth = 1440;
-constexpr int kDefaultPageHeight = 660;
 // The settings menu opens this far below its button.
 constexpr int kMenuGap = 2;
 constexpr int kToolTipDelayMs = 50;
@@ -38,11 +33,11 @@ CGameDlg::CGameDlg()
       m_painter(FramePictures(), nullptr),
       m_strTitle(g_strGameTitle),
       m_hIcon(::LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME))),
-      m_bIconsShown(false),
       m_hoverButton(CFramePainter::kNoButton)
 {
     // Until the window exists and tells its own: the primary monitor's, where it opens.
-    UseDpi(GetDpiForPrimaryMonitorOr96());
+    SetDpi(GetDpiForPrimaryMonitorOr96());
+    UseDpi(Dpi());
 }
 
 CGameDlg::~CGameDlg() = default;
@@ -65,10 +60,12 @@ BOOL CGameDlg::OnInitDialog()
     CDialogEx::OnInitDialog();
     SetWindowText(m_strTitle);
     const UINT dpi = GetDpiForWindowOr96(m_hWnd);
-    if (dpi != Dpi())
+    if (dpi != Dpi()) {
+        SetDpi(dpi);
         UseDpi(dpi);
-    else
-        ShowIconsOfScale();
+    } else {
+        m_scaledIcons.ShowOn(m_hWnd, nullptr);
+    }
     m_browser.CreateFromPlaceholder(IDC_GAME_PAGE, this);
     if (m_toolTip.Create(this)) {
         m_toolTip.Activate(TRUE);
@@ -86,60 +83,30 @@ int CGameDlg::WindowWidth() const
 
 void CGameDlg::UseDpi(UINT dpi)
 {
-    const bool scaledIcons = dpi != kDefaultDpi && m_scaledIcons.Load(AfxGetResourceHandle(), IDR_MAINFRAME, dpi);
-    m_painter = CFramePainter(FramePictures::FromResources(dpi), scaledIcons ? m_scaledIcons.Small() : m_hIcon, dpi);
-    if (m_hWnd)
-        ShowIconsOfScale();
+    // The old icons go once the new frame no longer draws them.
+    const CWindowIcons previous = m_scaledIcons.ApplyTo(m_hWnd, AfxGetResourceHandle(), IDR_MAINFRAME, dpi, nullptr);
+    m_painter = CFramePainter(FramePictures::FromResources(dpi), m_scaledIcons.SmallOr(m_hIcon), dpi);
 }
 
-void CGameDlg::ShowIconsOfScale()
-{
-    const bool scaled = Dpi() != kDefaultDpi && m_scaledIcons.Big() && m_scaledIcons.Small();
-    if (!scaled && !m_bIconsShown)
-        return;
-    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(scaled ? m_scaledIcons.Big() : nullptr));
-    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(scaled ? m_scaledIcons.Small() : nullptr));
-    m_bIconsShown = scaled;
-}
-
-BOOL CGameDlg::FitToWorkArea()
+SIZE CGameDlg::RoomForPage() const
 {
     RECT rcWork{};
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rcWork, 0);
     const FrameMetrics frame = m_painter.Metrics();
-    const int frameWidth = frame.leftWidth + frame.rightWidth;
-    const int frameHeight = frame.titleHeight + frame.bottomHeight;
-    const int workWidth = rcWork.right - rcWork.left;
-    const int workHeight = rcWork.bottom - rcWork.top;
-    const int defaultWidth = ScaleForDpi(kDefaultPageWidth, Dpi());
-    const int defaultHeight = ScaleForDpi(kDefaultPageHeight, Dpi());
-    BOOL changed = FALSE;
-
-    if (workWidth < frameWidth + defaultWidth) {
-        g_nPageWidth = workWidth - frameWidth;
-        changed = TRUE;
-    } else if (g_nPageWidth != defaultWidth) {
-        g_nPageWidth = defaultWidth;
-        changed = TRUE;
-    }
-
-    if (workHeight < frameHeight + defaultHeight) {
-        g_nPageHeight = workHeight - frameHeight;
-        changed = TRUE;
-    } else if (g_nPageHeight != defaultHeight) {
-        g_nPageHeight = defaultHeight;
-        changed = TRUE;
-    }
-    return changed;
+    return SIZE{WidthOf(rcWork) - frame.leftWidth - frame.rightWidth,
+                HeightOf(rcWork) - frame.titleHeight - frame.bottomHeight};
 }
+
+BOOL CGameDlg::FitToWorkArea() { return FitSharedPageToRoom(RoomForPage(), Dpi()) ? TRUE : FALSE; }
 
 void CGameDlg::ArrangeWindow()
 {
     const FrameMetrics frame = m_painter.Metrics();
+    const SIZE page = SharedPageAtDpi(Dpi(), RoomForPage());
     RECT rcWindow{};
     GetWindowRect(&rcWindow);
-    MoveWindow(rcWindow.left, rcWindow.top, frame.leftWidth + g_nPageWidth + frame.rightWidth,
-               frame.titleHeight + g_nPageHeight + frame.bottomHeight, TRUE);
+    MoveWindow(rcWindow.left, rcWindow.top, frame.leftWidth + page.cx + frame.rightWidth,
+               frame.titleHeight + page.cy + frame.bottomHeight, TRUE);
     CenterWindow();
     PlacePage();
 }
@@ -149,11 +116,12 @@ void CGameDlg::PlacePage()
     const FrameMetrics frame = m_painter.Metrics();
     RECT rcWindow{};
     GetWindowRect(&rcWindow);
+    const RECT rcRestored = RestoredRect();
     RECT rcPage{};
     rcPage.left = rcWindow.left + frame.leftWidth;
     rcPage.top = rcWindow.top + frame.titleHeight;
-    rcPage.right = rcPage.left + g_nPageWidth;
-    rcPage.bottom = rcPage.top + g_nPageHeight;
+    rcPage.right = rcPage.left + WidthOf(rcRestored) - frame.leftWidth - frame.rightWidth;
+    rcPage.bottom = rcPage.top + HeightOf(rcRestored) - frame.titleHeight - frame.bottomHeight;
     ScreenToClient(&rcPage);
     if (m_browser.GetSafeHwnd())
         m_browser.MoveWindow(rcPage, TRUE);
@@ -217,13 +185,6 @@ LRESULT CGameDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         OnPaintFrame();
         return result;
     }
-    case WM_DPICHANGED:
-        if (lParam)
-            OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-        return 0;
-    case WM_DISPLAYCHANGE:
-        OnDisplayChange();
-        break;
     case WM_DESTROY:
         DiscardQueuedText(m_hWnd, WM_GAME_TITLE);
         break;
@@ -257,52 +218,14 @@ void CGameDlg::OnPaintFrame()
         PaintFrame(dc.get());
 }
 
-void CGameDlg::OnDpiChanged(UINT dpi, const RECT& rcSuggested) { MoveToDpi(dpi, rcSuggested); }
-
-void CGameDlg::OnDisplayChange()
-{
-    const UINT dpi = GetDpiForWindowOr96(m_hWnd);
-    const UINT oldDpi = Dpi();
-    if (dpi == oldDpi)
-        return;
-    // As the system suggests for a move between monitors: the window scaled
-    // about its top-left corner.
-    RECT rcWindow = RestoredRect();
-    rcWindow.right = rcWindow.left + ::MulDiv(WidthOf(rcWindow), static_cast<int>(dpi), static_cast<int>(oldDpi));
-    rcWindow.bottom = rcWindow.top + ::MulDiv(HeightOf(rcWindow), static_cast<int>(dpi), static_cast<int>(oldDpi));
-    MoveToDpi(dpi, rcWindow);
-}
-
-RECT CGameDlg::RestoredRect() const
-{
-    if (::IsIconic(m_hWnd)) {
-        WINDOWPLACEMENT placement{};
-        placement.length = sizeof(placement);
-        if (::GetWindowPlacement(m_hWnd, &placement))
-            return placement.rcNormalPosition;
-    }
-    RECT rcWindow{};
-    GetWindowRect(&rcWindow);
-    return rcWindow;
-}
-
-void CGameDlg::MoveToDpi(UINT dpi, const RECT& rcWindow)
+void CGameDlg::OnDpiChanged(UINT dpi, const RECT& rcSuggested)
 {
     UseDpi(dpi);
     const FrameMetrics frame = m_painter.Metrics();
-    g_nPageWidth = WidthOf(rcWindow) - frame.leftWidth - frame.rightWidth;
-    g_nPageHeight = HeightOf(rcWindow) - frame.titleHeight - frame.bottomHeight;
-    if (::IsIconic(m_hWnd)) {
-        // A minimised window takes the rectangle when it is restored.
-        WINDOWPLACEMENT placement{};
-        placement.length = sizeof(placement);
-        ::GetWindowPlacement(m_hWnd, &placement);
-        placement.rcNormalPosition = rcWindow;
-        ::SetWindowPlacement(m_hWnd, &placement);
-    } else {
-        SetWindowPos(nullptr, rcWindow.left, rcWindow.top, WidthOf(rcWindow), HeightOf(rcWindow),
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    ShareThePage(SIZE{WidthOf(rcSuggested) - frame.leftWidth - frame.rightWidth,
+                      HeightOf(rcSuggested) - frame.titleHeight - frame.bottomHeight},
+                 dpi);
+    MoveRestoredRect(rcSuggested);
     PlacePage();
     m_browser.ZoomPagesForDpi(dpi);
     ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);

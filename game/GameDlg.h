@@ -7,15 +7,12 @@
 #include "framework/WindowIcons.h"
 #include "game/FramePainter.h"
 #include "game/GameHtmlCtrl.h"
+#include "game/SharedPageSize.h"
 #include "product/GameWindow.h"
 
 #include <windows.h>
 
 #include <string>
-
-// The page area's size, shared by every game window of the process.
-extern int g_nPageWidth;
-extern int g_nPageHeight;
 
 class CGameDlg : public CDialogEx, public IGameWindow {
 public:
@@ -54,8 +51,6 @@ public:
     void PaintFrame(HDC hDC);
     // What paints the frame, and so knows where its buttons are.
     const CFramePainter& Painter() const { return m_painter; }
-    // The scale the window is drawn at.
-    UINT Dpi() const { return m_painter.Dpi(); }
 
     // On the title bar but on none of its buttons.
     BOOL IsOnTitleBarBackground(POINT point) const;
@@ -78,17 +73,15 @@ protected:
     void OnLButtonUp(UINT nFlags, POINT point);
     // After the platform's own painting of the window, the frame over it.
     void OnPaintFrame();
-    // The window moved to a monitor of another scale: `dpi` and the window
-    // rectangle the system suggests for it.
-    void OnDpiChanged(UINT dpi, const RECT& rcSuggested);
-    // A remote session changes the scale without telling the window.
-    void OnDisplayChange();
+    // The window takes `dpi` at the rectangle the system suggests, the page
+    // filling what the frame leaves, and zooms the page to it.
+    void OnDpiChanged(UINT dpi, const RECT& rcSuggested) override;
 
     CFramePainter m_painter;
     std::wstring m_strTitle;
     CToolTipCtrl m_toolTip;
-    // The caption's and taskbar's icons, given to the window at a DPI other
-    // than 96 only.
+    // The caption's and taskbar's icons of the window's scale; at 96 DPI
+    // none, as a window of old has.
     CWindowIcons m_scaledIcons;
     // The icon of old, drawn in the title bar at 96 DPI.
     HICON m_hIcon;
@@ -98,18 +91,11 @@ private:
     int WindowWidth() const;
     // The frame, its icon and the window's icons for a window at `dpi`.
     void UseDpi(UINT dpi);
-    // The window's own icons for the frame's scale: the scaled ones, or at
-    // 96 DPI none, as a window created there has.
-    void ShowIconsOfScale();
-    // Takes `dpi` with the window at `rcWindow`, the page filling what the
-    // frame leaves, and zooms the page to it.
-    void MoveToDpi(UINT dpi, const RECT& rcWindow);
-    // Moves the page control to the page area of the window as it is.
+    // What the primary monitor's work area leaves the page inside the frame.
+    SIZE RoomForPage() const;
+    // Moves the page control to what the frame leaves of the window.
     void PlacePage();
-    // The window's rectangle, or the one it is restored to while minimised.
-    RECT RestoredRect() const;
 
-    bool m_bIconsShown;
     // The button the pointer last moved onto; its hover look outlasts a
     // frame repaint while the pointer stays on it.
     CFramePainter::Button m_hoverButton;

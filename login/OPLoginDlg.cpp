@@ -5,7 +5,6 @@
 #include "product/UserMessages.h"
 #include "framework/DataExchange.h"
 #include "framework/Dpi.h"
-#include "framework/Menu.h"
 #include "login/OPStdDlg.h"
 #include "resource.h"
 
@@ -17,7 +16,6 @@ constexpr UINT_PTR kRevealTimer = 1;
 constexpr UINT kRevealDelayMs = 1000;
 constexpr UINT_PTR kAnimationTimer = 2;
 constexpr UINT kAnimationPeriodMs = 200;
-constexpr UINT kTrayIconId = 200;
 
 struct ButtonLayout {
     UINT id;
@@ -51,9 +49,6 @@ std::vector<std::unique_ptr<Gdiplus::Bitmap>> ButtonImages(std::vector<std::uniq
     return states;
 }
 
-// Room for the tip's text and its terminator; a longer text is cut.
-constexpr int kTrayTipCopyLimit = 127;
-
 }  // namespace
 
 COPLoginDlg::COPLoginDlg(std::unique_ptr<Gdiplus::Bitmap> pSkin, UINT skinDpi)
@@ -62,10 +57,8 @@ COPLoginDlg::COPLoginDlg(std::unique_ptr<Gdiplus::Bitmap> pSkin, UINT skinDpi)
       m_hIcon(::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))),
       m_nFrame(0),
       m_bLoggedIn(FALSE),
-      m_nHotKeyId(1),
-
-      m_nid{},
-      m_uTaskbarCreatedMsg(::RegisterWindowMessageW(L"TaskbarCreated"))
+      m_trayIcon([this](DWORD message, NOTIFYICONDATAW* pData) { return NotifyShell(message, pData); },
+                 [this](HMENU hPopup, POINT ptCursor) { TrackTrayMenu(hPopup, ptCursor); })
 {
     for (auto& pButton : m_pButtons)
         pButton = std::make_unique<CTranslucentButton>();
@@ -109,9 +102,8 @@ Gdiplus::Bitmap* COPLoginDlg::FrameAt(UINT index) const
 
 BOOL COPLoginDlg::DestroyWindow()
 {
-    m_sessionMute.Restore();
-    ::UnregisterHotKey(m_hWnd, m_nHotKeyId);
-    NotifyShell(NIM_DELETE, &m_nid);
+    m_bossKey.Unregister();
+    m_trayIcon.Remove();
     return CTranslucentDialog::DestroyWindow();
 }
 
@@ -193,50 +185,31 @@ void COPLoginDlg::LayOutStandardDialog(UINT dpi)
 BOOL COPLoginDlg::OnInitDialog()
 {
     UseIconsFor(Dpi());
-    ::RegisterHotKey(m_hWnd, m_nHotKeyId, MOD_CONTROL, 0x31);
-    m_nid = NOTIFYICONDATAW{};
-    m_nid.cbSize = sizeof(NOTIFYICONDATAW);
-    m_nid.hWnd = m_hWnd;
-    m_nid.uID = kTrayIconId;
-    m_nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-    m_nid.uCallbackMessage = WM_TRAY_NOTIFY;
-    m_nid.hIcon = reinterpret_cast<HICON>(SendMessage(WM_GETICON, ICON_SMALL, 0));
-    ::lstrcpynW(m_nid.szTip, g_strTrayTip.c_str(), ARRAYSIZE(m_nid.szTip));
+    m_bossKey.Register(m_hWnd);
+    m_trayIcon.Prepare(m_hWnd, m_scaledIcons.SmallOr(m_hIcon), g_strTrayTip);
     {
         // The shell takes the icon in a process of its own: this thread lays
         // out and draws the first frame meanwhile. The icon is there before
         // the window shows.
-        CBackgroundTask adding([this] { AddTrayIcon(); });
+        CBackgroundTask adding([this] { m_trayIcon.Add(); });
         CTranslucentDialog::OnInitDialog();
     }
     return TRUE;
 }
 
-void COPLoginDlg::AddTrayIcon() { NotifyShell(NIM_ADD, &m_nid); }
-
 void COPLoginDlg::UseIconsFor(UINT dpi)
 {
-    HICON hBigIcon = m_hIcon;
-    HICON hSmallIcon = m_hIcon;
-    CWindowIcons icons;
-    if (dpi != kDefaultDpi && icons.Load(::GetModuleHandleW(nullptr), IDR_MAINFRAME, dpi)) {
-        hBigIcon = icons.Big();
-        hSmallIcon = icons.Small();
-    }
-    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(hBigIcon));
-    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hSmallIcon));
-    if (m_nid.hWnd) {
-        m_nid.hIcon = hSmallIcon;
-        NotifyShell(NIM_MODIFY, &m_nid);
-    }
     // The old icons go only once nothing shows them any more.
-    m_scaledIcons = std::move(icons);
+    const CWindowIcons previous = m_scaledIcons.ApplyTo(m_hWnd, ::GetModuleHandleW(nullptr), IDR_MAINFRAME, dpi, m_hIcon);
+    m_trayIcon.SetIcon(m_scaledIcons.SmallOr(m_hIcon));
 }
 
-void COPLoginDlg::SetTrayTip(const std::wstring& text)
+void COPLoginDlg::OnDpiChanged(UINT dpi, const RECT& rcSuggested)
 {
-    ::lstrcpynW(m_nid.szTip, text.c_str(), kTrayTipCopyLimit);
-    NotifyShell(NIM_MODIFY, &m_nid);
+    CTranslucentDialog::OnDpiChanged(dpi, rcSuggested);
+    UseIconsFor(dpi);
+    if (COPStdDlg* pLoginPage = GetLoginPageDlg())
+        pLoginPage->m_browser.ZoomPagesForDpi(dpi);
 }
 
 void COPLoginDlg::StartAnimation() { SetTimer(kAnimationTimer, kAnimationPeriodMs); }
@@ -256,18 +229,6 @@ void COPLoginDlg::OnCancel() {}
 
 LRESULT COPLoginDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_DPICHANGED || message == WM_DISPLAYCHANGE) {
-        // The skin and the controls follow below; the icons and the page
-        // follow here.
-        const UINT before = Dpi();
-        const LRESULT result = CTranslucentDialog::WindowProc(message, wParam, lParam);
-        if (Dpi() != before) {
-            UseIconsFor(Dpi());
-            if (COPStdDlg* pLoginPage = GetLoginPageDlg())
-                pLoginPage->m_browser.ZoomPagesForDpi(Dpi());
-        }
-        return result;
-    }
     // The client's own messages, the hot key and the icon request are this
     // window's alone: nothing below has any processing for them.
     switch (message) {
@@ -292,17 +253,13 @@ LRESULT COPLoginDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ENDSESSION:
         // The process ends without its windows being destroyed.
         if (wParam)
-            m_sessionMute.Restore();
+            m_bossKey.SessionMute().Restore();
         break;
     default:
         break;
     }
-    // A taskbar that comes back (a restarted shell) has lost our icon; a
-    // hidden client without it could only be found again through Ctrl+1.
-    if (message == m_uTaskbarCreatedMsg && m_uTaskbarCreatedMsg != 0 && m_nid.hWnd) {
-        AddTrayIcon();
+    if (m_trayIcon.OnTaskbarCreated(message))
         return 0;
-    }
     return CTranslucentDialog::WindowProc(message, wParam, lParam);
 }
 
@@ -380,7 +337,7 @@ LRESULT COPLoginDlg::OnGameHandover(WPARAM wParam, LPARAM)
     m_gameWindows.push_back(std::move(pGame));
     if (game.Open(*this, *this, address ? *address : std::wstring())) {
         // A hand-over while hidden shows the client again, and its sound with it.
-        m_sessionMute.Restore();
+        m_bossKey.SessionMute().Restore();
         return 0;
     }
 
@@ -395,35 +352,16 @@ LRESULT COPLoginDlg::OnGameHandover(WPARAM wParam, LPARAM)
         pLoginPage->m_browser.ShowWindow(SW_SHOW);
         pLoginPage->ShowWindow(SW_SHOW);
     }
-    m_sessionMute.Restore();
+    m_bossKey.SessionMute().Restore();
     return 0;
 }
 
 LRESULT COPLoginDlg::OnToggleShow(WPARAM, LPARAM)
 {
-    if (m_bLoggedIn) {
-        if (!m_pGameDlg)
-            return 0;
-        if (m_pGameDlg->IsWindowVisible()) {
-            m_pGameDlg->ShowWindow(SW_HIDE);
-            m_sessionMute.Mute();
-        } else {
-            m_pGameDlg->ShowWindow(SW_SHOW);
-            m_sessionMute.Restore();
-        }
-        return 0;
-    }
-    if (IsWindowVisible()) {
-        ShowWindow(SW_HIDE);
-        if (m_pStandardDlg)
-            m_pStandardDlg->ShowWindow(SW_HIDE);
-        m_sessionMute.Mute();
-    } else {
-        ShowWindow(SW_SHOW);
-        if (m_pStandardDlg)
-            m_pStandardDlg->ShowWindow(SW_SHOW);
-        m_sessionMute.Restore();
-    }
+    if (!m_bLoggedIn)
+        m_bossKey.Toggle(*this, m_pStandardDlg.get());
+    else if (m_pGameDlg)
+        m_bossKey.Toggle(*m_pGameDlg, nullptr);
     return 0;
 }
 
@@ -450,46 +388,11 @@ void COPLoginDlg::OnTimer(UINT_PTR nIDEvent)
 
 LRESULT COPLoginDlg::OnHotKey(WPARAM wParam, LPARAM)
 {
-    if (static_cast<int>(wParam) == m_nHotKeyId)
+    if (m_bossKey.IsHotKey(wParam))
         SendMessage(WM_TOGGLE_SHOW, 0, 0);
     return 0;
 }
 
-LRESULT COPLoginDlg::OnTrayNotify(WPARAM, LPARAM lParam)
-{
-    switch (static_cast<UINT>(lParam)) {
-    case WM_LBUTTONDOWN:
-        PostMessage(WM_TOGGLE_SHOW, 0, 0);
-        break;
-    case WM_RBUTTONDOWN:
-        ShowTrayMenu();
-        break;
-    default:
-        break;
-    }
-    return 1;
-}
+LRESULT COPLoginDlg::OnTrayNotify(WPARAM, LPARAM lParam) { return m_trayIcon.OnNotify(lParam); }
 
 void COPLoginDlg::OnTrayToggle() { PostMessage(WM_TOGGLE_SHOW, 0, 0); }
-
-void COPLoginDlg::TrackTrayMenu(HMENU hPopup, POINT ptCursor)
-{
-    ::TrackPopupMenu(hPopup, TPM_RIGHTBUTTON, ptCursor.x, ptCursor.y, 0, m_hWnd, nullptr);
-}
-
-BOOL COPLoginDlg::NotifyShell(DWORD message, NOTIFYICONDATAW* pData) { return ::Shell_NotifyIconW(message, pData); }
-
-void COPLoginDlg::ShowTrayMenu()
-{
-    CMenu menu;
-    if (!menu.LoadMenu(IDR_TRAY_MENU))
-        return;
-    HMENU hPopup = menu.GetSubMenu(0);
-    POINT ptCursor{};
-    ::GetCursorPos(&ptCursor);
-    ::SetForegroundWindow(m_hWnd);
-    if (hPopup)
-        TrackTrayMenu(hPopup, ptCursor);
-    PostMessage(WM_NULL, 0, 0);
-    menu.DestroyMenu();
-}

@@ -1,19 +1,20 @@
 // The login window: the client's main window. It shows the composed skin with
 // the portal and window buttons and the update notice, reveals the login page
-// once it has loaded, hides and shows the client with Ctrl+1 and the tray
-// icon, and hands the player over to the game window after log-in.
+// once it has loaded, and hands the player over to the game window after
+// log-in. It hosts the tray icon and the boss key, which hide and show the
+// client.
 #pragma once
 
 #include "framework/BackgroundTask.h"
-#include "framework/SessionMute.h"
+#include "framework/Dpi.h"
 #include "framework/WindowIcons.h"
+#include "login/BossKey.h"
+#include "login/TrayIcon.h"
 #include "product/GameWindow.h"
 #include "product/TrayTipOwner.h"
 #include "translucent/TranslucentButton.h"
 #include "translucent/TranslucentDialog.h"
 #include "translucent/TranslucentStatic.h"
-
-#include <shellapi.h>
 
 #include <functional>
 #include <utility>
@@ -33,7 +34,7 @@ public:
     using SkinSource = std::function<std::unique_ptr<Gdiplus::Bitmap>(UINT dpi)>;
 
     // The skin, drawn for a window at skinDpi, becomes the window's picture.
-    explicit COPLoginDlg(std::unique_ptr<Gdiplus::Bitmap> pSkin, UINT skinDpi = 96);
+    explicit COPLoginDlg(std::unique_ptr<Gdiplus::Bitmap> pSkin, UINT skinDpi = kDefaultDpi);
     ~COPLoginDlg() override;
 
     // Every way out goes through here: the hot key and the tray icon go first.
@@ -56,6 +57,10 @@ public:
     void SetForumUrl(const std::wstring& url) { m_strForumUrl = url; }
     void SetRechargeUrl(const std::wstring& url) { m_strRechargeUrl = url; }
     void SetServiceUrl(const std::wstring& url) { m_strServiceUrl = url; }
+    const std::wstring& OfficialSiteUrl() const { return m_strOfficialSiteUrl; }
+    const std::wstring& ForumUrl() const { return m_strForumUrl; }
+    const std::wstring& RechargeUrl() const { return m_strRechargeUrl; }
+    const std::wstring& ServiceUrl() const { return m_strServiceUrl; }
     // Draws the skin anew when the window is at another DPI than the skin
     // was drawn for; without it the skin stays as it is.
     void SetSkinSource(SkinSource source) { m_skinSource = std::move(source); }
@@ -67,14 +72,43 @@ public:
     // Creates the login page in the companion and sends it to address.
     void OpenLoginPage(const std::wstring& address);
 
-    void SetTrayTip(const std::wstring& text) override;
+    void SetTrayTip(const std::wstring& text) override { m_trayIcon.SetTip(text); }
 
     // The companion that carries the login page.
     COPStdDlg* GetLoginPageDlg();
 
+    // The newest game window; it is known before its window is created.
+    CWnd* GameWindow() const { return m_pGameDlg; }
+    // Whether the hand-over has happened: the toggle acts on the game window.
+    bool IsLoggedIn() const { return m_bLoggedIn != FALSE; }
+    // The window's icon of old, icon group 200 as LoadIcon gives it.
+    HICON Icon() const { return m_hIcon; }
+    // The tray icon's record, as last handed to the shell.
+    const NOTIFYICONDATAW& TrayRecord() const { return m_trayIcon.Record(); }
+    // The client's sound, silenced while the toggle keeps it hidden.
+    CSessionMute& SessionMute() { return m_bossKey.SessionMute(); }
+    // The portal and window buttons, in kButtons order, and the update notice.
+    CTranslucentButton& Button(int index) { return *m_pButtons[index]; }
+    CTranslucentStatic& UpdateLabel() { return m_updateLabel; }
+    // The notice's frame shown now, and each frame.
+    UINT FrameShown() const { return m_nFrame; }
+    Gdiplus::Bitmap* FrameAt(UINT index) const;
+
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
+protected:
+    // The skin and the controls follow in the translucent dialog; the icons
+    // and the page follow here.
+    void OnDpiChanged(UINT dpi, const RECT& rcSuggested) override;
+    // Opens a portal page in the player's default browser.
+    virtual void OpenInBrowser(const std::wstring& url);
+    // Shows the tray menu and waits for the player's choice.
+    virtual void TrackTrayMenu(HMENU hPopup, POINT ptCursor) { CTrayIcon::TrackMenu(m_hWnd, hPopup, ptCursor); }
+    // Hands the tray icon's record to the shell.
+    virtual BOOL NotifyShell(DWORD message, NOTIFYICONDATAW* pData) { return CTrayIcon::NotifyShell(message, pData); }
+
+private:
     LRESULT OnQueryDragIcon();
     void OnOfficialSite();
     void OnRecharge();
@@ -99,37 +133,20 @@ public:
     UINT m_nFrame;
     std::vector<std::unique_ptr<Gdiplus::Bitmap>> m_frames;
     BOOL m_bLoggedIn;
-    int m_nHotKeyId;
     std::unique_ptr<CTranslucentButton> m_pButtons[kButtonCount];
     CTranslucentStatic m_updateLabel;
     std::wstring m_strOfficialSiteUrl;
     std::wstring m_strForumUrl;
     std::wstring m_strRechargeUrl;
     std::wstring m_strServiceUrl;
-    NOTIFYICONDATAW m_nid;
-    // The client's sound, silenced while the toggle keeps it hidden and given
-    // back when it shows again and on every way out.
-    CSessionMute m_sessionMute;
+    CTrayIcon m_trayIcon;
+    CBossKey m_bossKey;
 
-protected:
-    // Opens a portal page in the player's default browser.
-    virtual void OpenInBrowser(const std::wstring& url);
-    // Shows the tray menu and waits for the player's choice.
-    virtual void TrackTrayMenu(HMENU hPopup, POINT ptCursor);
-    // Hands the tray icon's record to the shell.
-    virtual BOOL NotifyShell(DWORD message, NOTIFYICONDATAW* pData);
-
-private:
     void OpenPortalPage(const std::wstring& url);
-    void ShowTrayMenu();
-    void AddTrayIcon();
-    Gdiplus::Bitmap* FrameAt(UINT index) const;
     // The window's and the tray's icons for a window at dpi.
     void UseIconsFor(UINT dpi);
 
     SkinSource m_skinSource;
-    // The shell broadcasts this when the taskbar is (re)created.
-    UINT m_uTaskbarCreatedMsg;
     GameWindowFactory m_newGameWindow;
     // Every game window opened so far; like the login window they live until
     // the process ends.

@@ -1,5 +1,6 @@
 #include "translucent/StandardDialog.h"
 
+#include "framework/Dpi.h"
 #include "framework/Handles.h"
 
 CStandardDialog::CStandardDialog(UINT nIDTemplate, CWnd* pParentWnd)
@@ -12,6 +13,7 @@ CStandardDialog::~CStandardDialog() = default;
 BOOL CStandardDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    SetDpi(GetDpiForWindowOr96(m_hWnd));
     m_bkBrush.CreateSolidBrush(m_colorKey);
     ::SetWindowLongW(m_hWnd, GWL_EXSTYLE, ::GetWindowLongW(m_hWnd, GWL_EXSTYLE) | WS_EX_LAYERED);
 
@@ -42,8 +44,5 @@ LRESULT CStandardDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_CTLCOLORDLG)
         return reinterpret_cast<LRESULT>(m_bkBrush.GetSafeHandle());
-    // The translucent dialog below places and sizes this one, at every DPI.
-    if (message == WM_DPICHANGED)
-        return 0;
     return CDialog::WindowProc(message, wParam, lParam);
 }

@@ -18,6 +18,9 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
+    // The translucent dialog below places and sizes this one, at every DPI.
+    void OnDpiChanged(UINT dpi, const RECT& rcSuggested) override {}
+
     COLORREF m_colorKey;
     CBrush m_bkBrush;
 };

@@ -19,12 +19,12 @@ CTranslucentDialog::CTranslucentDialog(UINT nIDTemplate, std::unique_ptr<Gdiplus
       m_bDragMove(true),
       m_bCenterWindow(true),
       m_bRenderSuppressed(false),
-      m_nDpi(backgroundDpi),
       m_bPushed(false),
       m_bBackgroundPending(false),
       m_bStandardDlgAsked(false)
 {
     m_renderer.SetBackground(m_pBackground.get());
+    SetDpi(backgroundDpi);
 }
 
 CTranslucentDialog::~CTranslucentDialog()
@@ -38,7 +38,7 @@ BOOL CTranslucentDialog::OnInitDialog()
     CDialog::OnInitDialog();
     m_blend = BLENDFUNCTION{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     OnInitControls();
-    LayOutControls(m_nDpi);
+    LayOutControls(Dpi());
     if (m_bBackgroundPending) {
         TakeNewBackground();
         // A picture that came out another size than told: the window takes
@@ -63,7 +63,7 @@ BOOL CTranslucentDialog::OnInitDialog()
 void CTranslucentDialog::TakeNewBackground()
 {
     m_bBackgroundPending = false;
-    if (std::unique_ptr<Gdiplus::Bitmap> pBackground = CreateBackground(m_nDpi)) {
+    if (std::unique_ptr<Gdiplus::Bitmap> pBackground = CreateBackground(Dpi())) {
         m_pBackground = std::move(pBackground);
         m_renderer.SetBackground(m_pBackground.get());
     }
@@ -173,48 +173,28 @@ void CTranslucentDialog::MakeStandardDialog()
     ClientToScreen(&ptClient);
     ::SetWindowPos(m_pStandardDlg->m_hWnd, nullptr, ptClient.x, ptClient.y, rcClient.right, rcClient.bottom,
                    SWP_NOZORDER | SWP_NOACTIVATE);
-    LayOutStandardDialog(m_nDpi);
+    LayOutStandardDialog(Dpi());
 }
 
-void CTranslucentDialog::ApplyDpi(UINT dpi, const POINT* pptCorner)
+void CTranslucentDialog::OnDpiChanged(UINT dpi, const RECT& rcSuggested)
 {
-    if (!m_hWnd || dpi == 0)
+    if (!m_hWnd)
         return;
-    if (dpi != m_nDpi) {
-        m_nDpi = dpi;
-        // The controls' images and places change under the renderer: nothing
-        // is drawn until all of them are in place.
-        const bool wasSuppressed = m_bRenderSuppressed;
-        m_bRenderSuppressed = true;
-        TakeNewBackground();
-        LayOutControls(dpi);
-        if (m_pStandardDlg)
-            LayOutStandardDialog(dpi);
-        m_bRenderSuppressed = wasSuppressed;
-        m_renderer.InvalidateAll();
-    }
-    // The window's size is the skin's, whatever size the system suggests.
-    if (::IsIconic(m_hWnd)) {
-        // A minimised window takes its place and size when it is restored;
-        // moving it now would only move its minimised self.
-        WINDOWPLACEMENT placement{};
-        placement.length = sizeof(placement);
-        if (::GetWindowPlacement(m_hWnd, &placement)) {
-            const POINT ptCorner =
-                pptCorner ? *pptCorner : POINT{placement.rcNormalPosition.left, placement.rcNormalPosition.top};
-            placement.rcNormalPosition = RECT{ptCorner.x, ptCorner.y, ptCorner.x + m_renderer.Width(),
-                                              ptCorner.y + m_renderer.Height()};
-            ::SetWindowPlacement(m_hWnd, &placement);
-        }
-        return;
-    }
-    RECT rcWindow{};
-    GetWindowRect(&rcWindow);
-    const POINT ptCorner = pptCorner ? *pptCorner : POINT{rcWindow.left, rcWindow.top};
-    // The companion follows the move and the size.
-    ::SetWindowPos(m_hWnd, nullptr, ptCorner.x, ptCorner.y, m_renderer.Width(), m_renderer.Height(),
-                   SWP_NOZORDER | SWP_NOACTIVATE);
-    RenderChanges(false);
+    // The controls' images and places change under the renderer: nothing
+    // is drawn until all of them are in place.
+    const bool wasSuppressed = m_bRenderSuppressed;
+    m_bRenderSuppressed = true;
+    TakeNewBackground();
+    LayOutControls(dpi);
+    if (m_pStandardDlg)
+        LayOutStandardDialog(dpi);
+    m_bRenderSuppressed = wasSuppressed;
+    m_renderer.InvalidateAll();
+    // The companion follows the move and the size, or the restore.
+    MoveRestoredRect(RECT{rcSuggested.left, rcSuggested.top, rcSuggested.left + m_renderer.Width(),
+                          rcSuggested.top + m_renderer.Height()});
+    if (!::IsIconic(m_hWnd))
+        RenderChanges(false);
 }
 
 LRESULT CTranslucentDialog::OnCreate(const CREATESTRUCTW* pCreate)
@@ -224,8 +204,8 @@ LRESULT CTranslucentDialog::OnCreate(const CREATESTRUCTW* pCreate)
     // size now and for the picture once it is about to draw.
     const UINT dpi = GetDpiForWindowOr96(m_hWnd);
     SIZE size{m_renderer.Width(), m_renderer.Height()};
-    if (dpi != m_nDpi || !m_pBackground) {
-        m_nDpi = dpi;
+    if (dpi != Dpi() || !m_pBackground) {
+        SetDpi(dpi);
         const SIZE ahead = BackgroundSizeAhead(dpi);
         if (ahead.cx > 0 && ahead.cy > 0) {
             m_bBackgroundPending = true;
@@ -316,22 +296,6 @@ LRESULT CTranslucentDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
         const auto* pPos = reinterpret_cast<const WINDOWPOS*>(lParam);
         if (pPos && (pPos->flags & SWP_SHOWWINDOW))
             PushAgainOnShow();
-        return result;
-    }
-    case WM_DPICHANGED: {
-        // The DPI comes from the message: the window's own answer lags
-        // behind while it is dragged across monitors.
-        const auto* pSuggested = reinterpret_cast<const RECT*>(lParam);
-        const POINT ptCorner = pSuggested ? POINT{pSuggested->left, pSuggested->top} : POINT{};
-        ApplyDpi(LOWORD(wParam), pSuggested ? &ptCorner : nullptr);
-        return 0;
-    }
-    case WM_DISPLAYCHANGE: {
-        // A remote session can change the scale without a DPI message.
-        const LRESULT result = CDialog::WindowProc(message, wParam, lParam);
-        const UINT dpi = GetDpiForWindowOr96(m_hWnd);
-        if (dpi != m_nDpi)
-            ApplyDpi(dpi, nullptr);
         return result;
     }
     case kMakeStandardDialog:

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/Dialog.h"
+#include "framework/Dpi.h"
 #include "translucent/LayeredRenderer.h"
 #include "translucent/RenderListener.h"
 #include "translucent/StandardDialog.h"
@@ -22,7 +23,7 @@ public:
     // becomes the window's size. A window that opens at another DPI, or
     // without a background, asks CreateBackground for its own.
     CTranslucentDialog(UINT nIDTemplate, std::unique_ptr<Gdiplus::Bitmap> pBackground,
-                       UINT backgroundDpi = 96);
+                       UINT backgroundDpi = kDefaultDpi);
     ~CTranslucentDialog() override;
 
     BOOL OnInitDialog() override;
@@ -51,9 +52,6 @@ public:
     // of the picture need not wait for each other.
     virtual SIZE BackgroundSizeAhead(UINT dpi) { return SIZE{}; }
 
-    // The DPI the window is drawn and laid out for.
-    UINT Dpi() const { return m_nDpi; }
-
     // The control is drawn after those registered before it.
     void RegisterTranslucentWnd(CTranslucentWnd* pWnd);
     // Composes the whole surface anew and pushes it whole, shown or not.
@@ -71,6 +69,10 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
+    // Draws and lays the window out for dpi, at the skin's size whatever
+    // size the system suggests, its corner at the suggested one.
+    void OnDpiChanged(UINT dpi, const RECT& rcSuggested) override;
+
     std::unique_ptr<CStandardDialog> m_pStandardDlg;
     BLENDFUNCTION m_blend;
     std::unique_ptr<Gdiplus::Bitmap> m_pBackground;
@@ -83,9 +85,6 @@ private:
     LRESULT OnCreate(const CREATESTRUCTW* pCreate);
     // Asks CreateBackground for the window's DPI and draws on what it gives.
     void TakeNewBackground();
-    // Draws and lays the window out anew for dpi where that changed, and
-    // puts its corner at pptCorner (where it is, when null).
-    void ApplyDpi(UINT dpi, const POINT* pptCorner);
     // Draws and pushes what changed since the last push: only while the
     // window can be seen, unless it is about to be.
     void RenderChanges(bool bAboutToShow);
@@ -94,8 +93,6 @@ private:
     void MakeStandardDialog();
 
     CLayeredRenderer m_renderer;
-    // The DPI the background and the controls are drawn for.
-    UINT m_nDpi;
     // Whether anything was ever pushed to the window. Until then it shows
     // nothing, and its first push is the one that shows it.
     bool m_bPushed;

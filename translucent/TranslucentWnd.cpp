@@ -5,13 +5,12 @@
 
 namespace {
 
-// Every control's text: Arial at 12 points, 16 pixels at 96 DPI.
-constexpr int kFontPixelsAt96 = 16;
+// Every control's text: Arial at 12 points.
+constexpr float kFontPoints = 12.0f;
 
 std::unique_ptr<Gdiplus::Font> CreateControlFont(UINT dpi)
 {
-    return CreateFontWithFallback(L"Arial", static_cast<Gdiplus::REAL>(ScaleForDpi(kFontPixelsAt96, dpi)),
-                                  Gdiplus::UnitPixel);
+    return CreateFontWithFallback(L"Arial", FontPixelsForDpi(kFontPoints, dpi), Gdiplus::UnitPixel);
 }
 
 }  // namespace

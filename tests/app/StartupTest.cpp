@@ -231,14 +231,14 @@ TEST_F(StartupTest, StartsTheLoginWindowOpensTheLoginPageAndWritesTheShortcut)
     EXPECT_EQ(static_cast<CWnd*>(dlg), AfxGetMainWnd());
     EXPECT_TRUE(dlg->IsWindowVisible());
     EXPECT_EQ(L"Qelmarch", dlg->GetWindowText());
-    EXPECT_EQ(L"http://site.test/", dlg->m_strOfficialSiteUrl);
-    EXPECT_EQ(L"http://bbs.test/bbs/", dlg->m_strForumUrl);
-    EXPECT_EQ(L"http://portal.test/billing/", dlg->m_strRechargeUrl);
-    EXPECT_EQ(L"http://portal.test/cservice/", dlg->m_strServiceUrl);
+    EXPECT_EQ(L"http://site.test/", dlg->OfficialSiteUrl());
+    EXPECT_EQ(L"http://bbs.test/bbs/", dlg->ForumUrl());
+    EXPECT_EQ(L"http://portal.test/billing/", dlg->RechargeUrl());
+    EXPECT_EQ(L"http://portal.test/cservice/", dlg->ServiceUrl());
 
     // The animation timer runs: its ticks step the frames.
     for (UINT frame : {1u, 2u}) {
-        EXPECT_TRUE(PumpUntil([&] { return dlg->m_nFrame == frame; }, 1000)) << frame;
+        EXPECT_TRUE(PumpUntil([&] { return dlg->FrameShown() == frame; }, 1000)) << frame;
     }
 
     // The skin carries the logo over the band above the background.

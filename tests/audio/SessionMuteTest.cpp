@@ -350,7 +350,7 @@ const Toggle kTrayMenu = {"tray menu", [](TestLoginDlg& login) {
                               login.SendMessage(WM_COMMAND, ID_TRAY_TOGGLE, 0);
                           }};
 const Toggle kHideButton = {"game window's hide button", [](TestLoginDlg& login) {
-                                auto* pGame = static_cast<CGameDlg*>(login.m_pGameDlg);
+                                auto* pGame = static_cast<CGameDlg*>(login.GameWindow());
                                 const RECT& rc = pGame->Painter().m_rcHide;
                                 const LPARAM at = MAKELPARAM((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
                                 pGame->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
@@ -388,14 +388,14 @@ protected:
     void HandOver()
     {
         dlg->SendMessage(WM_GAME_HANDOVER, reinterpret_cast<WPARAM>(new std::wstring(L"about:blank")), 0);
-        ASSERT_NE(nullptr, dlg->m_pGameDlg);
-        ASSERT_TRUE(dlg->m_pGameDlg->IsWindowVisible());
-        auto* pGame = static_cast<CGameDlg*>(dlg->m_pGameDlg);
+        ASSERT_NE(nullptr, dlg->GameWindow());
+        ASSERT_TRUE(dlg->GameWindow()->IsWindowVisible());
+        auto* pGame = static_cast<CGameDlg*>(dlg->GameWindow());
         ASSERT_TRUE(PumpUntil([&] { return !::IsRectEmpty(&pGame->Painter().m_rcHide); }, 3000));
     }
 
     // The window the toggle acts on.
-    CWnd& Target() { return dlg->m_bLoggedIn ? *dlg->m_pGameDlg : *dlg; }
+    CWnd& Target() { return dlg->IsLoggedIn() ? *dlg->GameWindow() : *dlg; }
 
     void ToggleWith(const Toggle& toggle, bool visibleAfter)
     {
@@ -442,9 +442,9 @@ protected:
     void OpenClient() override
     {
         ClientTest::OpenClient();
-        dlg->m_sessionMute.SetSession(session);
-        dlg->m_sessionMute.SetRecord(CMuteRecord(record.Path()));
-        dlg->m_sessionMute.SetEnumeratorSource([this] { return spy.Enumerator(); });
+        dlg->SessionMute().SetSession(session);
+        dlg->SessionMute().SetRecord(CMuteRecord(record.Path()));
+        dlg->SessionMute().SetEnumeratorSource([this] { return spy.Enumerator(); });
     }
 
     Streams OpenStreamsChecked()
@@ -575,8 +575,8 @@ TEST_F(SessionMuteTest, MinimisingSilencesNothing)
     dlg->ShowWindow(SW_RESTORE);
 
     HandOver();
-    dlg->m_pGameDlg->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    ASSERT_TRUE(::IsIconic(dlg->m_pGameDlg->m_hWnd));
+    dlg->GameWindow()->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(::IsIconic(dlg->GameWindow()->m_hWnd));
     EXPECT_EQ(sounding, MuteStates(streams));
 }
 
@@ -590,8 +590,8 @@ TEST_F(SessionMuteTest, EveryWayOutWhileHiddenGivesTheSoundBack)
     const WayOut waysOut[] = {
         {"close button", false, [](TestLoginDlg& login) { login.SendMessage(WM_COMMAND, IDC_CLOSE, 0); }},
         {"tray menu's exit", false, [](TestLoginDlg& login) { login.SendMessage(WM_COMMAND, ID_TRAY_EXIT, 0); }},
-        {"game window's close", true, [](TestLoginDlg& login) { login.m_pGameDlg->SendMessage(WM_CLOSE, 0, 0); }},
-        {"game window's OK", true, [](TestLoginDlg& login) { login.m_pGameDlg->SendMessage(WM_COMMAND, IDOK, 0); }},
+        {"game window's close", true, [](TestLoginDlg& login) { login.GameWindow()->SendMessage(WM_CLOSE, 0, 0); }},
+        {"game window's OK", true, [](TestLoginDlg& login) { login.GameWindow()->SendMessage(WM_COMMAND, IDOK, 0); }},
         // The process ends after this without its windows being destroyed.
         {"end of the user's session", true, [](TestLoginDlg& login) {
              if (login.SendMessage(WM_QUERYENDSESSION, 0, 0))
@@ -674,7 +674,7 @@ TEST_F(SessionMuteTest, TheNextStartGivesBackOnlyWhatARunThatEndedWhileHiddenLef
         bystander.PlayerSetsMute(true);
         c.leave();
 
-        dlg->m_sessionMute.TakeBackLeftBehind();
+        dlg->SessionMute().TakeBackLeftBehind();
 
         std::vector<bool> expected(streams.size(), true);
         expected[0] = !c.givenBack;
@@ -709,7 +709,7 @@ TEST_F(SessionMuteTest, AHideBeforeTheStartHasGivenBackWhatAnEndedRunLeftTakesIt
     CMuteRecord::Contents now;
     ASSERT_EQ(CMuteRecord::Found::kRecord, record.Read(&now));
     EXPECT_EQ(::GetCurrentProcessId(), now.writer.id);
-    dlg->m_sessionMute.TakeBackLeftBehind();
+    dlg->SessionMute().TakeBackLeftBehind();
     EXPECT_EQ(std::vector<bool>(streams.size(), true), MuteStates(streams)) << "this run's record taken back";
 
     ToggleWith(kCtrlOne, true);

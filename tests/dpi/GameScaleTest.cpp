@@ -31,6 +31,8 @@ constexpr uint32_t kUntouched = 0x123456;
 // the window must have come from the table of sizes.
 int At(int size, UINT dpi) { return static_cast<int>(std::lround(size * (dpi / 96.0))); }
 int Scaled(int size) { return At(size, ScaleUnderTest()); }
+// A length at `dpi` back at 96 DPI, to the nearest pixel.
+int At96(int size, UINT dpi) { return static_cast<int>(std::lround(size * (96.0 / dpi))); }
 const SizesAtScale& Expected(UINT dpi)
 {
     static const SizesAtScale kNone{};
@@ -133,26 +135,30 @@ TEST_F(GameScaleTest, FrameAndPageAreSizedAndPlacedAtTheScale)
 
     // A work area with room for the default page centres the window in it;
     // one without gives the page what the frame leaves.
+    // The page size every game window shares is kept at 96 DPI: the
+    // default, or (within a pixel, the frame's own rounding) the 96-DPI
+    // work area's room.
     struct Case {
         int workWidth, workHeight;
         int pageWidth, pageHeight;
+        int sharedWidth, sharedHeight;
     };
     const int pageWidth = expected.defaultPage.cx;
     const int pageHeight = expected.defaultPage.cy;
     const int roomyWidth = frameWidth + pageWidth + 101;
     const int roomyHeight = frameHeight + pageHeight + 51;
     const Case cases[] = {
-        {roomyWidth, roomyHeight, pageWidth, pageHeight},
-        {Scaled(1280), Scaled(680), Scaled(1280) - frameWidth, Scaled(680) - frameHeight},
-        {roomyWidth, roomyHeight, pageWidth, pageHeight},
+        {roomyWidth, roomyHeight, pageWidth, pageHeight, 1440, 660},
+        {Scaled(1280), Scaled(680), Scaled(1280) - frameWidth, Scaled(680) - frameHeight, 1270, 651},
+        {roomyWidth, roomyHeight, pageWidth, pageHeight, 1440, 660},
     };
     ScopedWorkArea workArea;
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.workWidth << " x " << c.workHeight);
         ASSERT_TRUE(workArea.Set(c.workWidth, c.workHeight));
         dlg->FitToWorkArea();
-        EXPECT_EQ(g_nPageWidth, c.pageWidth);
-        EXPECT_EQ(g_nPageHeight, c.pageHeight);
+        EXPECT_TRUE(WithinAPixel(g_nPageWidth, c.sharedWidth));
+        EXPECT_TRUE(WithinAPixel(g_nPageHeight, c.sharedHeight));
         dlg->ArrangeWindow();
         const int width = frameWidth + c.pageWidth;
         const int height = frameHeight + c.pageHeight;
@@ -542,8 +548,9 @@ TEST_F(GameScaleTest, MovingToAnotherScaleAndBackGivesTheFrameOfAWindowCreatedTh
         EXPECT_EQ(frame.titleHeight, Expected(step.dpi).titleHeight);
         const RECT page = PageAreaOf(step.suggested, frame);
         EXPECT_TRUE(SameRect(PageRectIn(dlg->m_hWnd), page));
-        EXPECT_EQ(g_nPageWidth, WidthOf(page));
-        EXPECT_EQ(g_nPageHeight, HeightOf(page));
+        // Shared at 96 DPI, whichever scale the window is at.
+        EXPECT_TRUE(WithinAPixel(g_nPageWidth, At96(WidthOf(page), step.dpi)));
+        EXPECT_TRUE(WithinAPixel(g_nPageHeight, At96(HeightOf(page), step.dpi)));
 
         const FramePaint painted = WindowFrame();
         if (step.dpi == ScaleUnderTest()) {
@@ -560,6 +567,34 @@ TEST_F(GameScaleTest, MovingToAnotherScaleAndBackGivesTheFrameOfAWindowCreatedTh
         EXPECT_EQ(browser->commands[0].id, OLECMDID_OPTICAL_ZOOM);
         EXPECT_EQ(browser->commands[0].input, Expected(step.dpi).pageZoom);
     }
+}
+
+TEST_F(GameScaleTest, ASecondWindowStartsFromTheSharedPageAtItsOwnScale)
+{
+    // The first window, at the default page, moves to a monitor of another
+    // scale with the default page of that scale.
+    const SizesAtScale& expected = Expected(ScaleUnderTest());
+    ScopedWorkArea workArea;
+    ShowFor(workArea, 2 * expected.edge + expected.defaultPage.cx + 101,
+            expected.titleHeight + expected.edge + expected.defaultPage.cy + 51);
+    const RECT created = WindowRectOf(dlg->m_hWnd);
+    const UINT other = OtherScale();
+    const SizesAtScale& there = Expected(other);
+    RECT suggested{created.left, created.top, created.left + 2 * there.edge + there.defaultPage.cx,
+                   created.top + there.titleHeight + there.edge + there.defaultPage.cy};
+    dlg->SendMessage(WM_DPICHANGED, MAKEWPARAM(other, other), reinterpret_cast<LPARAM>(&suggested));
+    ASSERT_EQ(dlg->Dpi(), other);
+
+    // A second window opened at this scale starts from the shared page at
+    // its own scale: the default, which a re-fit leaves as it is.
+    TestGameDlg second;
+    second.SetTrayTipOwner(&mainWnd);
+    ASSERT_TRUE(second.Create(IDD_GAME_DIALOG, &mainWnd));
+    EXPECT_EQ(second.Dpi(), ScaleUnderTest());
+    second.ArrangeWindow();
+    EXPECT_TRUE(SameRect(WindowRectOf(second.m_hWnd), created));
+    EXPECT_FALSE(second.FitToWorkArea());
+    ::DestroyWindow(second.m_hWnd);
 }
 
 TEST_F(GameScaleTest, MinimisedWindowComesBackAtTheNewScale)

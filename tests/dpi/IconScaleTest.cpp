@@ -63,16 +63,16 @@ TEST_F(LoginWindowTest, IconsHaveTheSizesOfTheScale)
             hTray = call.record.hIcon;
     }
     if (sizes.dpi == kDefaultDpi) {
-        EXPECT_EQ(dlg->m_hIcon, hBig);
-        EXPECT_EQ(dlg->m_hIcon, hSmall);
-        EXPECT_EQ(dlg->m_hIcon, dlg->m_nid.hIcon);
-        EXPECT_EQ(dlg->m_hIcon, hTray);
+        EXPECT_EQ(dlg->Icon(), hBig);
+        EXPECT_EQ(dlg->Icon(), hSmall);
+        EXPECT_EQ(dlg->Icon(), dlg->TrayRecord().hIcon);
+        EXPECT_EQ(dlg->Icon(), hTray);
         return;
     }
     EXPECT_TRUE(HaveTheSizesOfTheScale(hBig, hSmall, sizes));
-    EXPECT_EQ(hSmall, dlg->m_nid.hIcon);
+    EXPECT_EQ(hSmall, dlg->TrayRecord().hIcon);
     EXPECT_EQ(hSmall, hTray);
-    EXPECT_TRUE(TrayIconPresent(dlg->m_nid));
+    EXPECT_TRUE(TrayIconPresent(dlg->TrayRecord()));
 }
 
 TEST_F(GameWindowTest, IconsHaveTheSizesOfTheScale)

@@ -421,7 +421,7 @@ TEST_F(LoginWindowTest, AChangeOfDpiGivesWhatAStartAtTheNewDpiGives)
     // step could fall between two of the looks compared here, in this
     // process or the other scale's, so the notice is held at its first frame.
     dlg->KillTimer(2);
-    while (dlg->m_nFrame != 0)
+    while (dlg->FrameShown() != 0)
         dlg->SendMessage(WM_TIMER, 2, 0);
     dlg->ShowWindow(SW_SHOW);
     PumpPending();

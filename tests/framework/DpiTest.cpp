@@ -24,6 +24,27 @@ TEST(DpiTest, SizesScaleFrom96)
     }
 }
 
+TEST(DpiTest, SizesScaleBetweenAnyTwoScalesAndFontsFollowTheScale)
+{
+    struct Case {
+        int size;
+        UINT from, to;
+        int expected;
+    };
+    // Down as well as up, a half pixel away from zero.
+    for (const Case& c : {Case{1588, 120, 96, 1270}, Case{976, 144, 96, 651}, Case{1201, 192, 96, 601},
+                          Case{651, 96, 144, 977}, Case{1000, 192, 120, 625}, Case{-3, 192, 96, -2},
+                          Case{7, 144, 144, 7}}) {
+        SCOPED_TRACE(std::to_string(c.size) + " from " + std::to_string(c.from) + " to " + std::to_string(c.to));
+        EXPECT_EQ(c.expected, ScaleBetweenDpis(c.size, c.from, c.to));
+    }
+    // 12 points are 16 pixels at 96 DPI; 9 points 18 pixels at 144.
+    EXPECT_FLOAT_EQ(16.0f, FontPixelsForDpi(12.0f, 96));
+    EXPECT_FLOAT_EQ(20.0f, FontPixelsForDpi(12.0f, 120));
+    EXPECT_FLOAT_EQ(18.0f, FontPixelsForDpi(9.0f, 144));
+    EXPECT_FLOAT_EQ(24.0f, FontPixelsForDpi(9.0f, 192));
+}
+
 TEST(DpiTest, AnswersFollowTheSystem)
 {
     const UINT systemDpi = GetDpiForSystemOr96();

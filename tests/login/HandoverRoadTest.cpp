@@ -81,11 +81,11 @@ protected:
     // tray icon and Ctrl+1.
     void ExpectEndedBy(const std::function<void(HWND)>& end)
     {
-        const NOTIFYICONDATAW nid = login->m_nid;
+        const NOTIFYICONDATAW nid = login->TrayRecord();
         ASSERT_TRUE(TrayIconPresent(nid));
         ASSERT_FALSE(CtrlOneIsFree());
         const HWND loginWnd = login->m_hWnd;
-        const HWND gameWnd = login->m_pGameDlg->m_hWnd;
+        const HWND gameWnd = login->GameWindow()->m_hWnd;
         end(gameWnd);
         EXPECT_FALSE(::IsWindow(loginWnd));
         EXPECT_FALSE(::IsWindow(gameWnd));
@@ -109,10 +109,10 @@ TEST_F(HandoverRoadTest, MarkedNavigationOpensTheGameWindowOnTheLowerCasedAddres
 
     const std::wstring game = server.Url(L"/Game/Play?Server=North-3&opClient=1&Token=XyZ");
     PageNavigatesTo(game);
-    ASSERT_TRUE(PumpUntil([&] { return login->m_pGameDlg && login->m_pGameDlg->IsWindowVisible(); }));
-    auto* gameDlg = static_cast<CGameDlg*>(login->m_pGameDlg);
+    ASSERT_TRUE(PumpUntil([&] { return login->GameWindow() && login->GameWindow()->IsWindowVisible(); }));
+    auto* gameDlg = static_cast<CGameDlg*>(login->GameWindow());
 
-    EXPECT_TRUE(login->m_bLoggedIn);
+    EXPECT_TRUE(login->IsLoggedIn());
     EXPECT_FALSE(login->IsWindowVisible());
     EXPECT_FALSE(companion->IsWindowVisible());
     EXPECT_FALSE(PageControlHasVisibleStyle());
@@ -144,14 +144,14 @@ TEST_F(HandoverRoadTest, MarkedNavigationOpensTheGameWindowOnTheLowerCasedAddres
 TEST_F(HandoverRoadTest, SecondHandoverOpensASecondWindowAndTheToggleFollowsTheNewest)
 {
     PageNavigatesTo(server.Url(L"/game/?opclient=1&round=1"));
-    ASSERT_TRUE(PumpUntil([&] { return login->m_pGameDlg && login->m_pGameDlg->IsWindowVisible(); }));
-    CWnd* first = login->m_pGameDlg;
+    ASSERT_TRUE(PumpUntil([&] { return login->GameWindow() && login->GameWindow()->IsWindowVisible(); }));
+    CWnd* first = login->GameWindow();
 
     // A second hand-over, as a second marked navigation would post it.
     ::PostMessageW(login->m_hWnd, WM_GAME_HANDOVER,
                    reinterpret_cast<WPARAM>(new std::wstring(server.Url(L"/game/?opclient=1&round=2"))), 0);
-    ASSERT_TRUE(PumpUntil([&] { return login->m_pGameDlg != first && login->m_pGameDlg->IsWindowVisible(); }));
-    CWnd* second = login->m_pGameDlg;
+    ASSERT_TRUE(PumpUntil([&] { return login->GameWindow() != first && login->GameWindow()->IsWindowVisible(); }));
+    CWnd* second = login->GameWindow();
     EXPECT_TRUE(first->IsWindowVisible());
     ASSERT_TRUE(PumpUntil([&] { return server.Saw("&round=2 "); }));
 
@@ -169,7 +169,7 @@ TEST_F(HandoverRoadTest, HandoverWhileTheClientIsHiddenStillShowsTheGame)
     ::SendMessageW(login->m_hWnd, WM_TOGGLE_SHOW, 0, 0);
     ASSERT_FALSE(login->IsWindowVisible());
     PageNavigatesTo(server.Url(L"/game/?OPCLIENT=1"));
-    ASSERT_TRUE(PumpUntil([&] { return login->m_pGameDlg && login->m_pGameDlg->IsWindowVisible(); }));
+    ASSERT_TRUE(PumpUntil([&] { return login->GameWindow() && login->GameWindow()->IsWindowVisible(); }));
     EXPECT_FALSE(login->IsWindowVisible());
 }
 
@@ -189,7 +189,7 @@ class HandoverEndingTest : public HandoverRoadTest, public ::testing::WithParamI
 TEST_P(HandoverEndingTest, TheGameWindowEndsTheClientWithItsTrayIconAndHotKey)
 {
     PageNavigatesTo(server.Url(L"/game/?opclient=1"));
-    ASSERT_TRUE(PumpUntil([&] { return login->m_pGameDlg && login->m_pGameDlg->IsWindowVisible(); }));
+    ASSERT_TRUE(PumpUntil([&] { return login->GameWindow() && login->GameWindow()->IsWindowVisible(); }));
     const GameWindowEnding ending = GetParam();
     ExpectEndedBy([ending](HWND hGame) { ::SendMessageW(hGame, ending.message, ending.wParam, 0); });
 }
@@ -200,8 +200,8 @@ INSTANTIATE_TEST_SUITE_P(Endings, HandoverEndingTest, ::testing::ValuesIn(kGameW
 TEST_F(HandoverRoadTest, ACancelSentToTheGameWindowOnlyHidesIt)
 {
     PageNavigatesTo(server.Url(L"/game/?opclient=1"));
-    ASSERT_TRUE(PumpUntil([&] { return login->m_pGameDlg && login->m_pGameDlg->IsWindowVisible(); }));
-    CWnd* game = login->m_pGameDlg;
+    ASSERT_TRUE(PumpUntil([&] { return login->GameWindow() && login->GameWindow()->IsWindowVisible(); }));
+    CWnd* game = login->GameWindow();
     game->SendMessage(WM_COMMAND, IDCANCEL, 0);
     EXPECT_TRUE(game->IsWindow());
     EXPECT_FALSE(game->IsWindowVisible());
@@ -229,7 +229,7 @@ public:
     explicit ObservedGameDlg(COPLoginDlg& login, bool& knownFirst) : m_login(login), m_knownFirst(knownFirst) {}
     bool Open(CWnd& owner, ITrayTipOwner& trayTipOwner, const std::wstring& address) override
     {
-        m_knownFirst = m_login.m_pGameDlg == this;
+        m_knownFirst = m_login.GameWindow() == this;
         return CGameDlg::Open(owner, trayTipOwner, address);
     }
 
@@ -256,8 +256,8 @@ TEST_F(HandoverRoadTest, AGameWindowThatCannotBeCreatedLeavesTheLoginWindowOnThe
     ASSERT_TRUE(handled);
 
     // The player still has the login window and its page, and the toggle acts on it.
-    EXPECT_EQ(nullptr, login->m_pGameDlg);
-    EXPECT_FALSE(login->m_bLoggedIn);
+    EXPECT_EQ(nullptr, login->GameWindow());
+    EXPECT_FALSE(login->IsLoggedIn());
     EXPECT_TRUE(login->IsWindowVisible());
     EXPECT_TRUE(companion->IsWindowVisible());
     EXPECT_TRUE(PageControlHasVisibleStyle());
@@ -265,7 +265,7 @@ TEST_F(HandoverRoadTest, AGameWindowThatCannotBeCreatedLeavesTheLoginWindowOnThe
     // The next hand-over opens the game as usual.
     knownFirst = false;
     PageNavigatesTo(server.Url(L"/game/?opclient=1&try=2"));
-    ASSERT_TRUE(PumpUntil([&] { return login->m_pGameDlg && login->m_pGameDlg->IsWindowVisible(); }));
+    ASSERT_TRUE(PumpUntil([&] { return login->GameWindow() && login->GameWindow()->IsWindowVisible(); }));
     EXPECT_TRUE(knownFirst);
     EXPECT_FALSE(login->IsWindowVisible());
 }

@@ -70,8 +70,8 @@ TEST_F(LoginWindowTest, ControlsSitAtTheirPlacesInDrawingOrder)
         expected.push_back(dlg->GetDlgItem(placement.id));
     EXPECT_EQ(expected, drawn);
     for (int i = 0; i < COPLoginDlg::kButtonCount; ++i)
-        EXPECT_EQ(dlg->GetDlgItem(IDC_OFFICIAL_SITE + i), dlg->m_pButtons[i]->m_hWnd);
-    EXPECT_EQ(dlg->GetDlgItem(IDC_UPDATE_LABEL), dlg->m_updateLabel.m_hWnd);
+        EXPECT_EQ(dlg->GetDlgItem(IDC_OFFICIAL_SITE + i), dlg->Button(i).m_hWnd);
+    EXPECT_EQ(dlg->GetDlgItem(IDC_UPDATE_LABEL), dlg->UpdateLabel().m_hWnd);
 }
 
 TEST_F(LoginWindowTest, ButtonsShowTheBandsOfTheirPictures)
@@ -82,7 +82,7 @@ TEST_F(LoginWindowTest, ButtonsShowTheBandsOfTheirPictures)
                                                       IDB_SERVICE, IDB_LOGIN_CLOSE, IDB_LOGIN_MINIMIZE};
     for (int i = 0; i < COPLoginDlg::kButtonCount; ++i) {
         SCOPED_TRACE(pictures[i]);
-        const auto& states = dlg->m_pButtons[i]->m_stateImages;
+        const auto& states = dlg->Button(i).m_stateImages;
         ASSERT_EQ(5u, states.size());
         EXPECT_EQ(nullptr, states[CTranslucentWnd::kDisabled]);
         EXPECT_EQ(nullptr, states[CTranslucentWnd::kChecked]);
@@ -123,10 +123,10 @@ TEST_F(LoginWindowTest, LoginPageFillsTheCentralPanelAndTheIconIsSet)
     EXPECT_EQ(ptSkin.x, ptPage.x);
     EXPECT_EQ(ptSkin.y, ptPage.y);
 
-    ASSERT_NE(nullptr, dlg->m_hIcon);
-    EXPECT_EQ(reinterpret_cast<LRESULT>(dlg->m_hIcon), dlg->SendMessage(WM_GETICON, ICON_BIG));
-    EXPECT_EQ(reinterpret_cast<LRESULT>(dlg->m_hIcon), dlg->SendMessage(WM_GETICON, ICON_SMALL));
-    EXPECT_EQ(reinterpret_cast<LRESULT>(dlg->m_hIcon), dlg->SendMessage(WM_QUERYDRAGICON));
+    ASSERT_NE(nullptr, dlg->Icon());
+    EXPECT_EQ(reinterpret_cast<LRESULT>(dlg->Icon()), dlg->SendMessage(WM_GETICON, ICON_BIG));
+    EXPECT_EQ(reinterpret_cast<LRESULT>(dlg->Icon()), dlg->SendMessage(WM_GETICON, ICON_SMALL));
+    EXPECT_EQ(reinterpret_cast<LRESULT>(dlg->Icon()), dlg->SendMessage(WM_QUERYDRAGICON));
 }
 
 TEST_F(LoginWindowTest, AnimationTimerCyclesTheFramesAndRendersEachTick)
@@ -135,8 +135,8 @@ TEST_F(LoginWindowTest, AnimationTimerCyclesTheFramesAndRendersEachTick)
     dlg->ShowWindow(SW_SHOWNOACTIVATE);
     dlg->RenderLayeredWindow();
     const std::vector<DWORD> firstFrameShown = LabelArea(*dlg);
-    EXPECT_EQ(0u, dlg->m_nFrame);
-    EXPECT_EQ(dlg->Frame(0), dlg->m_updateLabel.m_pCurrentImage);
+    EXPECT_EQ(0u, dlg->FrameShown());
+    EXPECT_EQ(dlg->Frame(0), dlg->UpdateLabel().m_pCurrentImage);
     const RECT label{450, 300, 450 + 193, 300 + 25};
 
     const UINT expected[] = {1, 2, 3, 0, 1};
@@ -144,8 +144,8 @@ TEST_F(LoginWindowTest, AnimationTimerCyclesTheFramesAndRendersEachTick)
         SCOPED_TRACE(frame);
         const unsigned rendersBefore = dlg->Renderer().RenderCount();
         dlg->SendMessage(WM_TIMER, 2, 0);
-        EXPECT_EQ(frame, dlg->m_nFrame);
-        EXPECT_EQ(dlg->Frame(frame), dlg->m_updateLabel.m_pCurrentImage);
+        EXPECT_EQ(frame, dlg->FrameShown());
+        EXPECT_EQ(dlg->Frame(frame), dlg->UpdateLabel().m_pCurrentImage);
         EXPECT_EQ(rendersBefore + 1, dlg->Renderer().RenderCount());
         EXPECT_EQ(frame == 0, firstFrameShown == LabelArea(*dlg));
         // Only the label is pushed, and the window holds a whole render's pixels.
@@ -156,7 +156,7 @@ TEST_F(LoginWindowTest, AnimationTimerCyclesTheFramesAndRendersEachTick)
     // Other timers neither step the animation nor render.
     const unsigned rendersBefore = dlg->Renderer().RenderCount();
     dlg->SendMessage(WM_TIMER, 7, 0);
-    EXPECT_EQ(1u, dlg->m_nFrame);
+    EXPECT_EQ(1u, dlg->FrameShown());
     EXPECT_EQ(rendersBefore, dlg->Renderer().RenderCount());
 }
 
@@ -165,7 +165,7 @@ TEST_F(LoginWindowTest, EveryButtonStatePushesWhatAWholeRenderWould)
     CreateLoginWindow();
     dlg->ShowWindow(SW_SHOWNOACTIVATE);
     for (int i = 0; i < COPLoginDlg::kButtonCount; ++i) {
-        CTranslucentButton& button = *dlg->m_pButtons[i];
+        CTranslucentButton& button = dlg->Button(i);
         SCOPED_TRACE(::testing::Message() << "button " << i);
         // Hover, pressed, hover again, normal: each a change of picture.
         for (UINT message : {WM_MOUSEHOVER, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSELEAVE}) {
@@ -199,7 +199,7 @@ TEST_F(LoginWindowTest, TheAnimationIsDrawnWhereverItCanBeSeenAndCaughtUpBeforeT
     unsigned renders = dlg->Renderer().RenderCount();
     for (UINT frame : {1u, 2u, 3u}) {
         dlg->SendMessage(WM_TIMER, 2, 0);
-        EXPECT_EQ(frame, dlg->m_nFrame);
+        EXPECT_EQ(frame, dlg->FrameShown());
         EXPECT_EQ(++renders, dlg->Renderer().RenderCount()) << "frame " << frame << " not drawn under the page";
         EXPECT_TRUE(::EqualRect(&label, &dlg->Renderer().LastPushedRect()));
     }
@@ -210,16 +210,16 @@ TEST_F(LoginWindowTest, TheAnimationIsDrawnWhereverItCanBeSeenAndCaughtUpBeforeT
     ASSERT_FALSE(dlg->IsWindowVisible());
     for (int i = 0; i < 7; ++i)
         dlg->SendMessage(WM_TIMER, 2, 0);
-    dlg->m_pButtons[1]->SendMessage(WM_MOUSEHOVER);
+    dlg->Button(1).SendMessage(WM_MOUSEHOVER);
     EXPECT_EQ(renders, dlg->Renderer().RenderCount());
 
     // Shown again: the window holds the latest frame and hover before it appears.
     dlg->SendMessage(WM_TOGGLE_SHOW);
     ASSERT_TRUE(dlg->IsWindowVisible());
     EXPECT_EQ(++renders, dlg->Renderer().RenderCount());
-    EXPECT_EQ(2u, dlg->m_nFrame);
+    EXPECT_EQ(2u, dlg->FrameShown());
     EXPECT_TRUE(PushedAsAWholeRender(*dlg, 985, 609));
-    dlg->m_pButtons[1]->SendMessage(WM_MOUSELEAVE);
+    dlg->Button(1).SendMessage(WM_MOUSELEAVE);
     EXPECT_TRUE(PushedAsAWholeRender(*dlg, 985, 609));
     renders = dlg->Renderer().RenderCount();
 
@@ -232,7 +232,7 @@ TEST_F(LoginWindowTest, TheAnimationIsDrawnWhereverItCanBeSeenAndCaughtUpBeforeT
     dlg->ShowWindow(SW_RESTORE);
     ASSERT_FALSE(::IsIconic(dlg->m_hWnd));
     EXPECT_EQ(++renders, dlg->Renderer().RenderCount());
-    EXPECT_EQ(3u, dlg->m_nFrame);
+    EXPECT_EQ(3u, dlg->FrameShown());
     EXPECT_TRUE(PushedAsAWholeRender(*dlg, 985, 609));
     dlg->SendMessage(WM_TIMER, 2, 0);
     EXPECT_EQ(++renders, dlg->Renderer().RenderCount());

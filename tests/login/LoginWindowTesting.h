@@ -33,6 +33,8 @@ public:
     // player's choice.
     std::function<void(HMENU, POINT)> onTrackTrayMenu;
     int trayMenusTracked = 0;
+    // The shell refuses to add the icon, as a shell that is not ready does.
+    bool shellRefusesAdd = false;
     int okCalls = 0;
     int cancelCalls = 0;
 
@@ -50,7 +52,7 @@ public:
 
     CStandardDialog* Companion() { return StandardDialog(); }
     const std::list<CTranslucentWnd*>& DrawingList() const { return m_translucentWnds; }
-    Gdiplus::Bitmap* Frame(size_t index) const { return m_frames.at(index).get(); }
+    Gdiplus::Bitmap* Frame(size_t index) const { return FrameAt(static_cast<UINT>(index)); }
 
     void OnOK() override
     {
@@ -76,6 +78,10 @@ protected:
         {
             std::lock_guard<std::mutex> lock(m_shellCallsLock);
             m_shellCalls.push_back({message, *pData});
+        }
+        if (message == NIM_ADD && shellRefusesAdd) {
+            ::SetLastError(ERROR_TIMEOUT);
+            return FALSE;
         }
         return COPLoginDlg::NotifyShell(message, pData);
     }

@@ -1,6 +1,7 @@
 // Hiding and showing the client: the tray icon and its menu, the system-wide
 // Ctrl+1, and what happens when the taskbar comes back or Ctrl+1 is taken.
 #include "LoginWindowTesting.h"
+#include "support/DebugOutputCapture.h"
 #include "support/KeyInput.h"
 #include "product/UiTexts.h"
 #include "game/GameDlg.h"
@@ -39,13 +40,13 @@ using TrayHotKeyTest = LoginWindowTest;
 TEST_F(TrayHotKeyTest, TrayIconAndHotKeyAreSetUpWithTheWindow)
 {
     CreateLoginWindow();
-    const NOTIFYICONDATAW& nid = dlg->m_nid;
+    const NOTIFYICONDATAW& nid = dlg->TrayRecord();
     EXPECT_EQ(sizeof(NOTIFYICONDATAW), nid.cbSize);
     EXPECT_EQ(dlg->m_hWnd, nid.hWnd);
     EXPECT_EQ(200u, nid.uID);
     EXPECT_EQ(static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP), nid.uFlags);
     EXPECT_EQ(WM_TRAY_NOTIFY, nid.uCallbackMessage);
-    EXPECT_EQ(dlg->m_hIcon, nid.hIcon);
+    EXPECT_EQ(dlg->Icon(), nid.hIcon);
     EXPECT_EQ(std::wstring(L"Qelmarch"), nid.szTip);
     EXPECT_EQ(g_strTrayTip, nid.szTip);
     EXPECT_EQ(0u, nid.dwState);
@@ -87,14 +88,14 @@ TEST_F(TrayHotKeyTest, AfterTheHandOverTheToggleActsOnTheGameWindowOnly)
 {
     CreateLoginWindow();
     CWnd* companion = dlg->Companion();
-    // What the hand-over leaves: the login window and its page hidden, the game window shown.
-    std::unique_ptr<CGameDlg> game(new CGameDlg());
-    ASSERT_TRUE(game->Create(IDD_GAME_DIALOG, dlg));
-    dlg->ShowWindow(SW_HIDE);
-    companion->ShowWindow(SW_HIDE);
-    game->ShowWindow(SW_SHOW);
-    dlg->m_pGameDlg = game.get();
-    dlg->m_bLoggedIn = TRUE;
+    // The hand-over leaves the login window and its page hidden, the game window shown.
+    dlg->SendMessage(WM_GAME_HANDOVER, reinterpret_cast<WPARAM>(new std::wstring(L"about:blank")), 0);
+    ASSERT_TRUE(dlg->IsLoggedIn());
+    CWnd* game = dlg->GameWindow();
+    ASSERT_NE(nullptr, game);
+    ASSERT_TRUE(game->IsWindowVisible());
+    ASSERT_FALSE(dlg->IsWindowVisible());
+    ASSERT_FALSE(companion->IsWindowVisible());
 
     dlg->SendMessage(WM_TOGGLE_SHOW);
     EXPECT_FALSE(game->IsWindowVisible());
@@ -177,7 +178,7 @@ TEST_F(TrayHotKeyTest, TrayMenuOffersToggleAndExit)
 {
     CreateLoginWindow();
     dlg->ShowWindow(SW_SHOW);
-    const NOTIFYICONDATAW nid = dlg->m_nid;
+    const NOTIFYICONDATAW nid = dlg->TrayRecord();
     ::SetCursorPos(321, 234);
     POINT ptCursor{};
     ::GetCursorPos(&ptCursor);
@@ -225,9 +226,14 @@ TEST_F(TrayHotKeyTest, CtrlOneTakenElsewhereLeavesTheTrayWorking)
     ASSERT_TRUE(holder.Create());
     ASSERT_TRUE(::RegisterHotKey(holder.m_hWnd, 1, MOD_CONTROL, 0x31));
 
-    CreateLoginWindow();
+    {
+        // The refusal is seen, with the system's reason.
+        DebugOutputCapture debugger;
+        CreateLoginWindow();
+        EXPECT_TRUE(debugger.Traced({L"RegisterHotKey", L"failed, error " + std::to_wstring(ERROR_HOTKEY_ALREADY_REGISTERED)}));
+    }
     dlg->ShowWindow(SW_SHOW);
-    EXPECT_TRUE(TrayIconPresent(dlg->m_nid));
+    EXPECT_TRUE(TrayIconPresent(dlg->TrayRecord()));
 
     PressCtrlOne();
     ASSERT_TRUE(PumpUntil([&] { return holder.hotKeys == 1; }, 3000));
@@ -239,7 +245,7 @@ TEST_F(TrayHotKeyTest, CtrlOneTakenElsewhereLeavesTheTrayWorking)
     EXPECT_FALSE(dlg->IsWindowVisible());
 
     // Leaving frees only what the client holds: the other program keeps Ctrl+1.
-    const NOTIFYICONDATAW nid = dlg->m_nid;
+    const NOTIFYICONDATAW nid = dlg->TrayRecord();
     dlg->SendMessage(WM_COMMAND, ID_TRAY_EXIT, 0);
     EXPECT_FALSE(TrayIconPresent(nid));
     EXPECT_FALSE(CtrlOneIsFree());
@@ -268,38 +274,49 @@ TEST_F(TrayHotKeyTest, TheTrayTipKeepsWhatItsRecordHoldsOfAText)
         SCOPED_TRACE(row.what);
         const size_t callsBefore = dlg->ShellCalls().size();
         dlg->SetTrayTip(row.text);
-        EXPECT_TRUE(row.tip == dlg->m_nid.szTip);
+        EXPECT_TRUE(row.tip == dlg->TrayRecord().szTip);
         // What the shell was handed, not only what the window keeps.
         const std::vector<TestLoginDlg::ShellCall> calls = dlg->ShellCalls();
         ASSERT_EQ(callsBefore + 1, calls.size());
         EXPECT_EQ(static_cast<DWORD>(NIM_MODIFY), calls.back().message);
         EXPECT_NE(0u, calls.back().record.uFlags & NIF_TIP);
         EXPECT_TRUE(row.tip == calls.back().record.szTip);
-        EXPECT_TRUE(TrayIconPresent(dlg->m_nid));
+        EXPECT_TRUE(TrayIconPresent(dlg->TrayRecord()));
     }
 }
 
 TEST_F(TrayHotKeyTest, RecreatedTaskbarGetsTheIconBack)
 {
     CreateLoginWindow();
-    // What a restarted shell has lost, with the tip the game page may have set since.
-    NOTIFYICONDATAW lost = dlg->m_nid;
+    // What a restarted shell has lost, with the tip the game page set since
+    // (which the lost icon could not take).
+    NOTIFYICONDATAW lost = dlg->TrayRecord();
     ASSERT_TRUE(::Shell_NotifyIconW(NIM_DELETE, &lost));
-    ::lstrcpynW(dlg->m_nid.szTip, L"Qelmarch - world 3", 127);
-    ASSERT_FALSE(TrayIconPresent(dlg->m_nid));
+    dlg->SetTrayTip(L"Qelmarch - world 3");
+    ASSERT_FALSE(TrayIconPresent(dlg->TrayRecord()));
 
     const size_t callsBefore = dlg->ShellCalls().size();
 
     ::SendNotifyMessageW(HWND_BROADCAST, ::RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
-    EXPECT_TRUE(PumpUntil([&] { return TrayIconPresent(dlg->m_nid); }, 2000));
+    EXPECT_TRUE(PumpUntil([&] { return TrayIconPresent(dlg->TrayRecord()); }, 2000));
     const std::vector<TestLoginDlg::ShellCall> calls = dlg->ShellCalls();
     ASSERT_EQ(callsBefore + 1, calls.size());
     const TestLoginDlg::ShellCall& added = calls.back();
     EXPECT_EQ(static_cast<DWORD>(NIM_ADD), added.message);
     EXPECT_EQ(static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP), added.record.uFlags);
     EXPECT_EQ(std::wstring(L"Qelmarch - world 3"), added.record.szTip);
-    EXPECT_EQ(dlg->m_nid.hIcon, added.record.hIcon);
+    EXPECT_EQ(dlg->TrayRecord().hIcon, added.record.hIcon);
     EXPECT_EQ(WM_TRAY_NOTIFY, added.record.uCallbackMessage);
+}
+
+TEST_F(TrayHotKeyTest, AnIconTheShellRefusesIsTraced)
+{
+    CreateLoginWindow();
+    dlg->shellRefusesAdd = true;
+    DebugOutputCapture debugger;
+    ::SendNotifyMessageW(HWND_BROADCAST, ::RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    EXPECT_TRUE(PumpUntil([&] { return !debugger.Lines().empty(); }, 2000));
+    EXPECT_TRUE(debugger.Traced({L"Shell_NotifyIconW(NIM_ADD)", L"failed, error " + std::to_wstring(ERROR_TIMEOUT)}));
 }
 
 }  // namespace

@@ -146,8 +146,8 @@ protected:
         // The real hand-over, once: the login page meets the marker, the
         // login window steps aside and the game window opens.
         login->GetLoginPageDlg()->m_browser.Navigate2(server.Url(L"/game/play?Server=North&opClient=1"));
-        ASSERT_TRUE(PumpUntil([&] { return login->m_pGameDlg != nullptr; }, 30000));
-        game = static_cast<CGameDlg*>(login->m_pGameDlg);
+        ASSERT_TRUE(PumpUntil([&] { return login->GameWindow() != nullptr; }, 30000));
+        game = static_cast<CGameDlg*>(login->GameWindow());
         ASSERT_TRUE(PumpUntil([&] { return server.Saw("GET /game/play?server=north&opclient=1 "); }, 30000));
         RECT rc{};
         game->GetWindowRect(&rc);
