@@ -200,7 +200,8 @@ BOOL COPLoginDlg::OnInitDialog()
 void COPLoginDlg::UseIconsFor(UINT dpi)
 {
     // The old icons go only once nothing shows them any more.
-    const CWindowIcons previous = m_scaledIcons.ApplyTo(m_hWnd, ::GetModuleHandleW(nullptr), IDR_MAINFRAME, dpi, m_hIcon);
+    const CWindowIcons previous =
+        m_scaledIcons.ApplyTo(m_hWnd, ::GetModuleHandleW(nullptr), IDR_MAINFRAME, dpi, m_hIcon);
     m_trayIcon.SetIcon(m_scaledIcons.SmallOr(m_hIcon));
 }
 

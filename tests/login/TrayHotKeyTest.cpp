@@ -230,7 +230,8 @@ TEST_F(TrayHotKeyTest, CtrlOneTakenElsewhereLeavesTheTrayWorking)
         // The refusal is seen, with the system's reason.
         DebugOutputCapture debugger;
         CreateLoginWindow();
-        EXPECT_TRUE(debugger.Traced({L"RegisterHotKey", L"failed, error " + std::to_wstring(ERROR_HOTKEY_ALREADY_REGISTERED)}));
+        EXPECT_TRUE(debugger.Traced(
+            {L"RegisterHotKey", L"failed, error " + std::to_wstring(ERROR_HOTKEY_ALREADY_REGISTERED)}));
     }
     dlg->ShowWindow(SW_SHOW);
     EXPECT_TRUE(TrayIconPresent(dlg->TrayRecord()));
