@@ -16,15 +16,14 @@ public:
     CBossKey(const CBossKey&) = delete;
     CBossKey& operator=(const CBossKey&) = delete;
 
-    // Takes Ctrl+1 for hWnd, which then receives WM_HOTKEY with
-    // HotKeyId(). Another program may hold it already: then only the tray
-    // icon toggles.
+    // Takes Ctrl+1 for hWnd, which then receives WM_HOTKEY with its
+    // identifier, m_nHotKeyId. Another program may hold it already: then
+    // only the tray icon toggles.
     void Register(HWND hWnd);
     // Gives Ctrl+1 back, and the sound with it.
     void Unregister();
     // Whether a WM_HOTKEY's identifier is Ctrl+1's.
     bool IsHotKey(WPARAM id) const { return static_cast<int>(id) == m_nHotKeyId; }
-    int HotKeyId() const { return m_nHotKeyId; }
 
     // Hides `window` and `pAlongside` (when there is one) while `window` can
     // be seen, a minimised window included, and silences the client; else
