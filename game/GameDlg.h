@@ -35,9 +35,10 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnInitDialog() override;
 
-    // Sizes the page to the primary monitor's work area: the default
+    // Sizes the shared page to the primary monitor's work area: the default
     // 1440 x 660 (at the window's scale) when it fits, else the work area
-    // less the frame. Nonzero when the page size changed.
+    // less the frame, measured at the window's scale and kept at 96 DPI.
+    // Nonzero when the page size changed.
     BOOL FitToWorkArea();
     // Sizes the window around the page, centres it and places the page.
     void ArrangeWindow();
