@@ -3,6 +3,7 @@
 #include "framework/Dpi.h"
 #include "framework/Handles.h"
 #include "framework/PictureResample.h"
+#include "framework/Pixels.h"
 #include "product/PictureAhead.h"
 #include "product/PngDecoder.h"
 #include "resource.h"
@@ -52,47 +53,6 @@ bool CopyPremultiplied(Gdiplus::Bitmap& image, std::uint32_t* pixels, Gdiplus::I
     if (image.LockBits(&whole, mode, PixelFormat32bppPARGB, &data) != Gdiplus::Ok)
         return false;
     return image.UnlockBits(&data) == Gdiplus::Ok;
-}
-
-// Source over onto a straight-alpha canvas, as the imaging library blends
-// there and to its rounding, so that a skin composed here has the very
-// pixels GDI+ gave it. The canvas's colour is straight (not multiplied by
-// its alpha), and so is the result; the picture's is straight too...
-inline std::uint32_t OverStraight(std::uint32_t canvas, std::uint32_t picture)
-{
-    const std::uint32_t pictureAlpha = picture >> 24;
-    if (pictureAlpha == 255)
-        return picture;
-    if (pictureAlpha == 0)
-        return canvas;
-    const std::uint32_t canvasAlpha = ((canvas >> 24) * (255 - pictureAlpha)) / 255;
-    if (canvasAlpha == 0)
-        return picture;
-    const std::uint32_t alpha = canvasAlpha + pictureAlpha;
-    std::uint32_t result = alpha << 24;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const std::uint32_t below = (canvas >> shift) & 0xFF;
-        const std::uint32_t above = (picture >> shift) & 0xFF;
-        result |= ((below * canvasAlpha + above * pictureAlpha) / alpha) << shift;
-    }
-    return result;
-}
-
-// ...or premultiplied, where the picture keeps its pixels that way.
-inline std::uint32_t OverStraightFromPremultiplied(std::uint32_t canvas, std::uint32_t picture)
-{
-    const std::uint32_t pictureAlpha = picture >> 24;
-    if (pictureAlpha == 0)
-        return canvas;
-    const std::uint32_t canvasAlpha = ((canvas >> 24) * (255 - pictureAlpha)) / 255;
-    const std::uint32_t alpha = canvasAlpha + pictureAlpha;
-    std::uint32_t result = alpha << 24;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const std::uint32_t below = (canvas >> shift) & 0xFF;
-        const std::uint32_t above = (picture >> shift) & 0xFF;
-        result |= ((below * canvasAlpha + above * 255) / alpha) << shift;
-    }
-    return result;
 }
 
 // Draws the part `source` of `picture` at (x, y) on a straight-alpha canvas
