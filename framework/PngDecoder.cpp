@@ -1,4 +1,4 @@
-#include "product/PngDecoder.h"
+#include "framework/PngDecoder.h"
 
 #include <zlib.h>
 
