@@ -3,6 +3,7 @@
 #include "app/BrowserEmulation.h"
 #include "app/DesktopShortcut.h"
 #include "framework/Dpi.h"
+#include "login/LoginSkin.h"
 #include "product/SkinImages.h"
 #include "product/UiTexts.h"
 #include "login/OPLoginDlg.h"
@@ -41,7 +42,7 @@ BOOL COPClientApp::InitInstance()
     // where the product named its maker.
     const UINT dpi = GetDpiForPrimaryMonitorOr96();
     const UINT artScale = ArtScaleForDpi(dpi);
-    m_pSkinAhead = std::make_unique<CPictureAhead>(artScale, CreateLoginSkinWithoutLogo);
+    m_pSkinAhead = std::make_unique<CPictureAhead>(artScale, CLoginSkin::WithoutLogo);
     if (m_makeLogo)
         m_pLogoAhead = std::make_unique<CPictureAhead>(artScale, m_makeLogo);
     m_pLoginDlg = new COPLoginDlg(nullptr, dpi);
@@ -95,7 +96,7 @@ std::unique_ptr<Gdiplus::Bitmap> COPClientApp::CreateLoginSkin(UINT dpi)
 {
     // What was made ahead serves the first skin only.
     const std::unique_ptr<CPictureAhead> pAhead = std::move(m_pSkinAhead);
-    return CreateLoginSkinForDpi(dpi, [this](UINT artScale) { return CreateLogoImage(artScale); }, pAhead.get());
+    return CLoginSkin::ForDpi(dpi, [this](UINT artScale) { return CreateLogoImage(artScale); }, pAhead.get());
 }
 
 std::unique_ptr<Gdiplus::Bitmap> COPClientApp::TakeLogoMadeAhead(UINT artScale)

@@ -1,5 +1,7 @@
 #include "game/BlendBitmap.h"
 
+#include "framework/Pixels.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -85,14 +87,10 @@ void CBlendBitmap::WriteRows(int top, int width, int height, const BYTE* source,
         bool opaque = width == m_nWidth;
         for (int x = 0; x < width; ++x) {
             const DWORD argb = row[x];
-            const DWORD alpha = argb >> 24;
-            opaque = opaque && alpha == 0xFF;
+            opaque = opaque && (argb >> 24) == 0xFF;
             // The blend takes colours premultiplied by alpha, as the imaging
             // library hands them to it.
-            const DWORD red = ((argb >> 16) & 0xFF) * alpha / 0xFF;
-            const DWORD green = ((argb >> 8) & 0xFF) * alpha / 0xFF;
-            const DWORD blue = (argb & 0xFF) * alpha / 0xFF;
-            target[x] = (alpha << 24) | (red << 16) | (green << 8) | blue;
+            target[x] = Premultiply(argb);
         }
         m_opaqueRows[static_cast<size_t>(top + y)] = opaque;
     }

@@ -1,5 +1,7 @@
 #include "game/FrameImages.h"
 
+#include "framework/Pixels.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -39,24 +41,6 @@ bool ReadPixels(Gdiplus::Bitmap* source, PixelBlock& block)
     return true;
 }
 
-// `over` composed onto `under` by its alpha, as drawing an image does.
-Gdiplus::ARGB Over(Gdiplus::ARGB under, Gdiplus::ARGB over)
-{
-    const UINT overAlpha = over >> 24;
-    if (overAlpha == 0xFF)
-        return over;
-    if (overAlpha == 0)
-        return under;
-    const UINT underAlpha = ((under >> 24) * (0xFF - overAlpha)) / 0xFF;
-    if (underAlpha == 0)
-        return over;
-    const UINT alpha = underAlpha + overAlpha;
-    auto channel = [&](int shift) {
-        return ((((under >> shift) & 0xFF) * underAlpha + ((over >> shift) & 0xFF) * overAlpha) / alpha) << shift;
-    };
-    return (alpha << 24) | channel(16) | channel(8) | channel(0);
-}
-
 // A new, fully transparent canvas composed in memory: cutting slices and
 // drawing each of them through the imaging library costs far more than the
 // copying itself.
@@ -82,7 +66,7 @@ public:
                 if (tx < 0 || tx >= m_target.width)
                     continue;
                 Gdiplus::ARGB& target = m_target.pixels[static_cast<size_t>(ty) * m_target.width + tx];
-                target = Over(target, source.At(sx + column, sy + row));
+                target = OverStraight(target, source.At(sx + column, sy + row));
             }
         }
     }

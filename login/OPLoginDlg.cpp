@@ -1,5 +1,6 @@
 #include "login/OPLoginDlg.h"
 
+#include "login/LoginSkin.h"
 #include "product/SkinImages.h"
 #include "product/UiTexts.h"
 #include "product/UserMessages.h"
@@ -122,7 +123,7 @@ std::unique_ptr<Gdiplus::Bitmap> COPLoginDlg::CreateBackground(UINT dpi)
     return m_skinSource ? m_skinSource(dpi) : nullptr;
 }
 
-SIZE COPLoginDlg::BackgroundSizeAhead(UINT dpi) { return m_skinSource ? LoginSkinSizeForDpi(dpi) : SIZE{}; }
+SIZE COPLoginDlg::BackgroundSizeAhead(UINT dpi) { return m_skinSource ? CLoginSkin::SizeForDpi(dpi) : SIZE{}; }
 
 void COPLoginDlg::OnInitControls()
 {
@@ -151,7 +152,7 @@ void COPLoginDlg::LayOutControls(UINT dpi)
         RECT rc;
         button.GetWindowRect(&rc);
         button.MoveWindow(ScaleForDpi(kButtons[i].position.x, dpi),
-                          ScaleForDpi(kButtons[i].position.y + kLoginSkinTopMargin, dpi), rc.right - rc.left,
+                          ScaleForDpi(kButtons[i].position.y + CLoginSkin::kTopMargin, dpi), rc.right - rc.left,
                           rc.bottom - rc.top);
     }
 
@@ -177,7 +178,7 @@ void COPLoginDlg::LayOutStandardDialog(UINT dpi)
 {
     if (HWND hPage = m_pStandardDlg ? m_pStandardDlg->GetDlgItem(IDC_LOGIN_PAGE) : nullptr)
         ::MoveWindow(hPage, ScaleForDpi(kLoginPageArea.left, dpi),
-                     ScaleForDpi(kLoginPageArea.top + kLoginSkinTopMargin, dpi),
+                     ScaleForDpi(kLoginPageArea.top + CLoginSkin::kTopMargin, dpi),
                      ScaleForDpi(kLoginPageArea.right - kLoginPageArea.left, dpi),
                      ScaleForDpi(kLoginPageArea.bottom - kLoginPageArea.top, dpi), TRUE);
 }

@@ -1,6 +1,7 @@
 #include "translucent/LayeredSurface.h"
 
 #include "framework/Handles.h"
+#include "framework/Pixels.h"
 
 #include <algorithm>
 #include <cstring>
@@ -133,18 +134,8 @@ bool CLayeredSurface::PutPicture(Gdiplus::Bitmap& picture, const RECT& rc)
             std::memcpy(target, source, area.Width * sizeof(DWORD));
             continue;
         }
-        for (int x = 0; x < area.Width; ++x) {
-            const DWORD pixel = source[x];
-            const DWORD alpha = pixel >> 24;
-            if (alpha == 255 || alpha == 0) {
-                target[x] = alpha ? pixel : 0;
-                continue;
-            }
-            DWORD premultiplied = alpha << 24;
-            for (int shift = 0; shift <= 16; shift += 8)
-                premultiplied |= ((((pixel >> shift) & 0xFF) * alpha + 127) / 255) << shift;
-            target[x] = premultiplied;
-        }
+        for (int x = 0; x < area.Width; ++x)
+            target[x] = Premultiply(source[x]);
     }
     picture.UnlockBits(&data);
     return true;

@@ -11,8 +11,8 @@
 // ends the tries.
 #pragma once
 
-#include "framework/HtmlView.h"
-#include "framework/NetworkWatch.h"
+#include "web/HtmlView.h"
+#include "web/NetworkWatch.h"
 #include "web/NavigateErrors.h"
 #include "web/RetryClock.h"
 

@@ -4,6 +4,7 @@
 #include "app/DesktopShortcut.h"
 #include "app/OPClientApp.h"
 #include "framework/MuteRecord.h"
+#include "login/LoginSkin.h"
 #include "product/SkinImages.h"
 #include "login/OPLoginDlg.h"
 #include "login/OPStdDlg.h"
@@ -119,7 +120,7 @@ BYTE AlphaAt(const std::vector<DWORD>& pixels, int x, int y)
 bool BandHasPicture(const COPLoginDlg& dlg)
 {
     const std::vector<DWORD> pixels = dlg.Renderer().Pixels();
-    for (int y = 0; y < kLoginSkinTopMargin; ++y)
+    for (int y = 0; y < CLoginSkin::kTopMargin; ++y)
         for (int x = 0; x < 985; ++x)
             if (AlphaAt(pixels, x, y) != 0)
                 return true;

@@ -4,6 +4,7 @@
 // vanishes while it is being emptied. Each case states what the client does;
 // none may crash or leak.
 #include "../login/AllocationCounter.h"
+#include "login/LoginSkin.h"
 #include "product/SkinImages.h"
 #include "product/UserMessages.h"
 #include "framework/WinApp.h"
@@ -117,22 +118,20 @@ TEST_F(BadPictureTest, MissingOrUndecodablePicturesAreEmptyImagesThatComposeToNo
         // ...a strip of it gives three empty states...
         for (const ImagePtr& state : SplitStateStrip(picture.get()))
             EXPECT_EQ(0u, state->GetWidth());
-        // ...as a logo, the skin keeps its size and is transparent above the background...
-        ImagePtr skin(ComposeLoginSkin(LoadPngResource(id)));
+        // ...and as a logo, the skin keeps its size and is transparent above the background.
+        ImagePtr skin(CLoginSkin::ForDpi(96, [id](UINT) { return LoadPngResource(id); }));
         EXPECT_EQ(985u, skin->GetWidth());
         EXPECT_EQ(609u, skin->GetHeight());
         EXPECT_EQ(0, Pixels(skin.get()).alphaAt(400, 20));
-        // ...and as the background, the skin itself holds no picture.
-        ImagePtr emptySkin(ComposeLoginSkin(LoadPngResource(IDB_LOGO), LoadPngResource(id)));
-        EXPECT_EQ(0u, emptySkin->GetWidth());
-        EXPECT_EQ(0u, emptySkin->GetHeight());
     }
 }
 
 TEST_F(BadPictureTest, ALoginWindowWithoutSkinOpensEmptyPushesNothingAndStillExits)
 {
     CWinApp app;
-    auto* login = new COPLoginDlg(ComposeLoginSkin(LoadPngResource(IDB_LOGO), LoadPngResource(IDP_TEST_UNDECODABLE)));
+    // What the skin is where its background cannot be decoded: an image
+    // that holds no picture.
+    auto* login = new COPLoginDlg(LoadPngResource(IDP_TEST_UNDECODABLE));
     app.m_pMainWnd = login;
     ASSERT_TRUE(login->Create(IDD_LOGIN_DIALOG, nullptr));
     RECT rc{};
@@ -373,7 +372,7 @@ TEST_F(GonePayloadTest, AHandOverQueuedForALoginWindowThatIsDestroyedIsFreedByTh
     CWinApp app;
     std::vector<COPLoginDlg*> logins;
     auto create = [&] {
-        auto* login = new COPLoginDlg(ComposeLoginSkin(LoadPngResource(IDB_LOGO)));
+        auto* login = new COPLoginDlg(CLoginSkin::ForDpi(96, [](UINT artScale) { return LoadPngResource(IDB_LOGO, artScale); }));
         logins.push_back(login);
         app.m_pMainWnd = login;
         EXPECT_TRUE(login->Create(IDD_LOGIN_DIALOG, nullptr));

@@ -46,7 +46,7 @@ TEST_F(LoginWindowTest, ControlsSitAtTheirPlacesInDrawingOrder)
     RECT rcClient{};
     dlg->GetClientRect(&rcClient);
     EXPECT_EQ(985, rcClient.right);
-    EXPECT_EQ(549 + kLoginSkinTopMargin, rcClient.bottom);
+    EXPECT_EQ(549 + CLoginSkin::kTopMargin, rcClient.bottom);
 
     for (const Placement& placement : kPlacements) {
         SCOPED_TRACE(placement.id);

@@ -28,7 +28,7 @@ protected:
     // colour does. So the whole window can be compared, notice included.
     void CreateWithoutPage()
     {
-        dlg = new TestLoginDlg(ComposeLoginSkin(LoadPngResource(IDB_LOGO)));
+        dlg = new TestLoginDlg(CLoginSkin::ForDpi(96, [](UINT artScale) { return LoadPngResource(IDB_LOGO, artScale); }));
         app.m_pMainWnd = dlg;
         ASSERT_TRUE(dlg->Create(IDD_LOGIN_DIALOG, nullptr));
         ASSERT_NE(nullptr, dlg->Companion());

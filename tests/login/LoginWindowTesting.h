@@ -4,6 +4,7 @@
 // main window.
 #pragma once
 
+#include "login/LoginSkin.h"
 #include "product/SkinImages.h"
 #include "product/UserMessages.h"
 #include "framework/Dpi.h"
@@ -162,8 +163,8 @@ protected:
     {
         const auto plainLogo = [](UINT artScale) { return LoadPngResource(IDB_LOGO, artScale); };
         const UINT dpi = GetDpiForPrimaryMonitorOr96();
-        dlg = new TestLoginDlg(CreateLoginSkinForDpi(dpi, plainLogo), dpi);
-        dlg->SetSkinSource([plainLogo](UINT newDpi) { return CreateLoginSkinForDpi(newDpi, plainLogo); });
+        dlg = new TestLoginDlg(CLoginSkin::ForDpi(dpi, plainLogo), dpi);
+        dlg->SetSkinSource([plainLogo](UINT newDpi) { return CLoginSkin::ForDpi(newDpi, plainLogo); });
         dlg->SetGameWindowFactory([] { return std::make_unique<CGameDlg>(); });
         app.m_pMainWnd = dlg;
         ASSERT_TRUE(dlg->Create(IDD_LOGIN_DIALOG, nullptr));

@@ -2,6 +2,7 @@
 // is the 2x drawing reduced, and no pixel of it may come out darker than
 // everything of the drawing it stands for, which is the dark fringe a
 // filter's negative lobe leaves beside a bright rim.
+#include "login/LoginSkin.h"
 #include "product/SkinImages.h"
 #include "support/ImageTesting.h"
 #include "resource.h"
@@ -122,10 +123,10 @@ TEST_F(SkinFringeTest, NoPictureAndNotTheSkinComesOutDarkerThanItsDrawing)
         }
     }
     const auto logo = [](UINT artScale) { return LoadPngResource(IDB_LOGO, artScale); };
-    const Premultiplied skinDrawing(CreateLoginSkinForDpi(192, logo).get());
+    const Premultiplied skinDrawing(CLoginSkin::ForDpi(192, logo).get());
     for (UINT dpi : kFittedScales) {
         SCOPED_TRACE(::testing::Message() << "the login skin at " << dpi);
-        const Premultiplied fitted(CreateLoginSkinForDpi(dpi, logo).get());
+        const Premultiplied fitted(CLoginSkin::ForDpi(dpi, logo).get());
         ASSERT_GT(fitted.width, 0);
         EXPECT_EQ("", DarkerThanTheDrawing(skinDrawing, fitted));
     }

@@ -1,6 +1,5 @@
-// Loading pictures from resources, canvases, drawing, state strips and the
-// login background and skin compositions.
-#include "app/ProductLogo.h"
+// Loading pictures from resources, canvases, drawing, state strips, and
+// fitting them to a scale.
 #include "product/SkinImages.h"
 #include "support/ImageTesting.h"
 #include "resource.h"
@@ -14,7 +13,6 @@
 namespace {
 
 constexpr Gdiplus::ARGB kBackground = 0xFF2040A0;
-constexpr Gdiplus::ARGB kNotice = 0xFFE0C010;
 constexpr Gdiplus::ARGB kLogo = 0xFF30B050;
 
 class SkinImagesTest : public GdiplusTest {};
@@ -209,116 +207,6 @@ TEST_F(SkinImagesTest, EmptyStripGivesThreeEmptyStates)
     }
 }
 
-TEST_F(SkinImagesTest, LoginBackgroundCarriesTheNoticeAtItsPlace)
-{
-    ImagePtr composed(ComposeLoginBackground(SolidImage(985, 549, kBackground), SolidImage(308, 27, kNotice)));
-    Pixels pixels(composed.get());
-    ASSERT_EQ(985u, pixels.width);
-    ASSERT_EQ(549u, pixels.height);
-    EXPECT_EQ(kNotice, pixels.at(405, 510));
-    EXPECT_EQ(kNotice, pixels.at(712, 536));
-    EXPECT_EQ(kBackground, pixels.at(404, 510));
-    EXPECT_EQ(kBackground, pixels.at(405, 509));
-    EXPECT_EQ(kBackground, pixels.at(713, 536));
-    EXPECT_EQ(kBackground, pixels.at(405, 537));
-
-    ImagePtr withoutNotice(ComposeLoginBackground(SolidImage(30, 20, kBackground), LoadPngResource(IDP_TEST_MISSING)));
-    Pixels plain(withoutNotice.get());
-    ASSERT_EQ(30u, plain.width);
-    for (Gdiplus::ARGB pixel : plain.argb)
-        EXPECT_EQ(kBackground, pixel);
-}
-
-// Outside the logo, the margin above the background must stay see-through.
-void ExpectMarginTransparentOutside(const Pixels& skin, UINT logoLeft, UINT logoRight, UINT logoBottom)
-{
-    int opaque = 0;
-    for (UINT y = 0; y < static_cast<UINT>(kLoginSkinTopMargin); ++y)
-        for (UINT x = 0; x < skin.width; ++x) {
-            const bool underLogo = x >= logoLeft && x < logoRight && y < logoBottom;
-            if (!underLogo && skin.alphaAt(x, y) != 0)
-                ++opaque;
-        }
-    EXPECT_EQ(0, opaque);
-}
-
-TEST_F(SkinImagesTest, SkinPutsBackgroundBelowTheMarginAndTheLogoOverItsTop)
-{
-    ImagePtr skin(ComposeLoginSkin(SolidImage(430, 130, kLogo), SolidImage(985, 549, kBackground)));
-    Pixels pixels(skin.get());
-    ASSERT_EQ(985u, pixels.width);
-    ASSERT_EQ(609u, pixels.height);
-    ExpectMarginTransparentOutside(pixels, 280, 710, 130);
-    EXPECT_EQ(kLogo, pixels.at(280, 0));
-    EXPECT_EQ(kLogo, pixels.at(709, 129));   // over the background's top 70 rows
-    EXPECT_EQ(kBackground, pixels.at(710, 129));
-    EXPECT_EQ(kBackground, pixels.at(279, 60));
-    EXPECT_EQ(kBackground, pixels.at(0, 60));
-    EXPECT_EQ(kBackground, pixels.at(984, 608));
-    EXPECT_EQ(kBackground, pixels.at(500, 130));
-}
-
-TEST_F(SkinImagesTest, SkinClipsAWideLogoAndSurvivesMissingPictures)
-{
-    ImagePtr wide(ComposeLoginSkin(SolidImage(800, 40, kLogo), SolidImage(985, 549, kBackground)));
-    Pixels pixels(wide.get());
-    ASSERT_EQ(985u, pixels.width);
-    ASSERT_EQ(609u, pixels.height);
-    EXPECT_EQ(kLogo, pixels.at(984, 0));
-    EXPECT_EQ(0, pixels.alphaAt(279, 0));
-    EXPECT_EQ(0, pixels.alphaAt(984, 40));
-
-    ImagePtr noLogo(ComposeLoginSkin(LoadPngResource(IDP_TEST_MISSING), SolidImage(985, 549, kBackground)));
-    Pixels bare(noLogo.get());
-    ASSERT_EQ(609u, bare.height);
-    ExpectMarginTransparentOutside(bare, 0, 0, 0);
-    EXPECT_EQ(kBackground, bare.at(500, 60));
-
-    ImagePtr noBackground(ComposeLoginSkin(SolidImage(430, 130, kLogo), LoadPngResource(IDP_TEST_MISSING)));
-    EXPECT_EQ(0u, noBackground->GetWidth());
-    EXPECT_EQ(0u, noBackground->GetHeight());
-}
-
-// Every opaque pixel of `part` shows at `offset` on `whole`; there must be some.
-void ExpectOpaquePixelsAt(const Pixels& whole, const Pixels& part, POINT offset)
-{
-    int opaque = 0, wrong = 0;
-    for (UINT y = 0; y < part.height; ++y)
-        for (UINT x = 0; x < part.width; ++x) {
-            const UINT wx = x + offset.x, wy = y + offset.y;
-            if (part.alphaAt(x, y) != 0xFF || wx >= whole.width || wy >= whole.height)
-                continue;
-            ++opaque;
-            if (whole.at(wx, wy) != part.at(x, y))
-                ++wrong;
-        }
-    EXPECT_GT(opaque, 0);
-    EXPECT_EQ(0, wrong);
-}
-
-TEST_F(SkinImagesTest, ShippedLoginBackgroundCarriesTheNotice)
-{
-    ImagePtr picture(LoadPngResource(IDB_LOGIN_BACKGROUND));
-    Pixels background(picture.get());
-    ASSERT_EQ(985u, background.width);
-    ASSERT_EQ(549u, background.height);
-    // Per-pixel transparency around the frame survives decoding.
-    EXPECT_EQ(0, background.alphaAt(0, 0));
-    EXPECT_EQ(0xFF, background.alphaAt(492, 300));
-
-    ImagePtr noticePicture(LoadPngResource(IDB_HEALTH_NOTICE));
-    Pixels notice(noticePicture.get());
-    ASSERT_EQ(308u, notice.width);
-    ASSERT_EQ(27u, notice.height);
-    ImagePtr composed(CreateLoginBackground());
-    Pixels pixels(composed.get());
-    ASSERT_EQ(985u, pixels.width);
-    ASSERT_EQ(549u, pixels.height);
-    ExpectOpaquePixelsAt(pixels, notice, g_ptHealthNotice);
-    EXPECT_EQ(background.at(0, 0), pixels.at(0, 0));
-    EXPECT_EQ(background.at(404, 509), pixels.at(404, 509));
-}
-
 // Each picture's drawing for 192 DPI is found by rule, decodes, and is exactly
 // twice its size, so a state strip's bands stay whole at either scale.
 TEST_F(SkinImagesTest, EveryShippedPictureHasIts2xDrawingAtTwiceTheSize)
@@ -347,25 +235,6 @@ TEST_F(SkinImagesTest, EveryShippedPictureHasIts2xDrawingAtTwiceTheSize)
     EXPECT_EQ(0xFF, background.alphaAt(984, 600));
 }
 
-TEST_F(SkinImagesTest, ShippedSkinIsTheBackgroundBelowTheMarginWithTheLogoOnTop)
-{
-    ImagePtr logoPicture(ComposeProductLogo());
-    Pixels logo(logoPicture.get());
-    ASSERT_EQ(430u, logo.width);
-    ASSERT_EQ(130u, logo.height);
-    ImagePtr backgroundPicture(CreateLoginBackground());
-    Pixels background(backgroundPicture.get());
-
-    ImagePtr skin(ComposeLoginSkin(ComposeProductLogo()));
-    Pixels pixels(skin.get());
-    ASSERT_EQ(985u, pixels.width);
-    ASSERT_EQ(609u, pixels.height);
-    ExpectMarginTransparentOutside(pixels, 280, 710, 130);
-    ExpectOpaquePixelsAt(pixels, logo, g_ptLogo);
-    EXPECT_EQ(background.at(492, 300), pixels.at(492, 360));
-    EXPECT_EQ(background.at(984, 548), pixels.at(984, 608));
-}
-
 TEST_F(SkinImagesTest, DecodingOntoACanvasGivesWhatDrawingTheDecodedPictureThereGives)
 {
     // The noise has every alpha, clear pixels with a colour among them; the
@@ -388,47 +257,6 @@ TEST_F(SkinImagesTest, DecodingOntoACanvasGivesWhatDrawingTheDecodedPictureThere
 }  // namespace
 
 class SkinScaleTest : public GdiplusTest {};
-
-// Where the pictures lie on the skin at the drawn scales.
-struct DrawnSkinPlaces {
-    UINT dpi;
-    UINT artScale;
-    SIZE skin;
-    POINT background;
-    POINT notice;
-    POINT logo;
-};
-const DrawnSkinPlaces kDrawnSkinPlaces[] = {
-    {96, 1, {985, 609}, {0, 60}, {405, 570}, {280, 0}},
-    {192, 2, {1970, 1218}, {0, 120}, {810, 1140}, {560, 0}},
-};
-
-TEST_F(SkinScaleTest, TheSkinIsComposedAsTheImagingLibraryWouldAndItsSizeIsKnownAhead)
-{
-    auto logo = [](UINT artScale) { return LoadPngResource(IDB_LOGO, artScale); };
-    for (UINT dpi : {96u, 120u, 144u, 192u, 240u}) {
-        SCOPED_TRACE(dpi);
-        ImagePtr skin(CreateLoginSkinForDpi(dpi, logo));
-        const SIZE ahead = LoginSkinSizeForDpi(dpi);
-        EXPECT_EQ(static_cast<LONG>(skin->GetWidth()), ahead.cx);
-        EXPECT_EQ(static_cast<LONG>(skin->GetHeight()), ahead.cy);
-    }
-    // Pixel for pixel what drawing the decoded pictures at their places gives.
-    for (const DrawnSkinPlaces& places : kDrawnSkinPlaces) {
-        SCOPED_TRACE(places.dpi);
-        ImagePtr skin(CreateLoginSkinForDpi(places.dpi, logo));
-        ASSERT_EQ(static_cast<UINT>(places.skin.cx), skin->GetWidth());
-        ASSERT_EQ(static_cast<UINT>(places.skin.cy), skin->GetHeight());
-        ImagePtr expected(CreateCanvas(static_cast<UINT>(places.skin.cx), static_cast<UINT>(places.skin.cy)));
-        ImagePtr background(LoadPngResource(IDB_LOGIN_BACKGROUND, places.artScale));
-        ImagePtr notice(LoadPngResource(IDB_HEALTH_NOTICE, places.artScale));
-        ImagePtr logoPicture(logo(places.artScale));
-        DrawImageAt(expected.get(), background.get(), places.background.x, places.background.y);
-        DrawImageAt(expected.get(), notice.get(), places.notice.x, places.notice.y);
-        DrawImageAt(expected.get(), logoPicture.get(), places.logo.x, places.logo.y);
-        EXPECT_EQ(Pixels(expected.get()).argb, Pixels(skin.get()).argb);
-    }
-}
 
 TEST_F(SkinScaleTest, EachScaleTakesTheArtDrawnForItOrFitsTheLargerDrawing)
 {
@@ -467,33 +295,31 @@ TEST_F(SkinScaleTest, EachScaleTakesTheArtDrawnForItOrFitsTheLargerDrawing)
 
 TEST_F(SkinScaleTest, AStripIsCutIntoItsStatesBeforeTheyAreFitted)
 {
-    // Red over green over blue, each band 10 rows of the 2x drawing: fitted
-    // whole, the rows where the bands meet would mix their colours.
-    auto strip = CreateCanvas(40, 60);
-    {
-        Gdiplus::Graphics graphics(strip.get());
-        const Gdiplus::ARGB colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
-        for (int band = 0; band < 3; ++band) {
-            Gdiplus::SolidBrush brush{Gdiplus::Color(colours[band])};
-            graphics.FillRectangle(&brush, 0, band * 20, 40, 20);
-        }
-    }
-    const Gdiplus::ARGB colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
-    // Each band 10 rows at 96 DPI: 12.5, 15 and 17.5 rounded up.
+    // The test strips' red is the row it lies on: 84 rows, three states of
+    // 28, stand in for the 2x drawing, and 51 rows (three of 17) for the 1x.
+    // Fitted whole, the rows where two states meet would mix into both.
+    // Sizes worked out by hand (a half pixel rounds up).
     const struct {
         UINT dpi;
+        UINT width;
         UINT rows;
-    } scales[] = {{120, 13}, {144, 15}, {168, 18}};
+        UINT band;  // rows of a state in the drawing taken
+    } scales[] = {{96, 3, 17, 17}, {120, 2, 18, 28}, {144, 2, 21, 28}, {168, 3, 25, 28}};
     for (const auto& scale : scales) {
-        const UINT dpi = scale.dpi;
-        SCOPED_TRACE(dpi);
-        std::vector<ImagePtr> states = FitStateStripToDpi(strip.get(), 2, dpi);
+        SCOPED_TRACE(scale.dpi);
+        std::vector<ImagePtr> states = LoadStateStripForDpi(IDP_TEST_STRIP_51, IDP_TEST_STRIP_84, scale.dpi);
         ASSERT_EQ(3u, states.size());
-        for (int band = 0; band < 3; ++band) {
-            Pixels state(states[static_cast<size_t>(band)].get());
+        for (UINT band = 0; band < 3; ++band) {
+            Pixels state(states[band].get());
             EXPECT_EQ(scale.rows, state.height);
-            for (Gdiplus::ARGB pixel : state.argb)
-                ASSERT_EQ(colours[band], pixel) << "band " << band;
+            EXPECT_EQ(scale.width, state.width);
+            UINT lowest = 255, highest = 0;
+            for (Gdiplus::ARGB pixel : state.argb) {
+                lowest = std::min<UINT>(lowest, (pixel >> 16) & 0xFF);
+                highest = std::max<UINT>(highest, (pixel >> 16) & 0xFF);
+            }
+            EXPECT_GE(lowest, band * scale.band) << "band " << band;
+            EXPECT_LT(highest, (band + 1) * scale.band) << "band " << band;
         }
     }
 }

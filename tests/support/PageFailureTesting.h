@@ -6,7 +6,7 @@
 #pragma once
 
 #include "framework/Handles.h"
-#include "framework/HtmlView.h"
+#include "web/HtmlView.h"
 #include "web/RetryClock.h"
 
 #include <windows.h>

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "framework/Handles.h"
-#include "framework/HtmlView.h"
+#include "web/HtmlView.h"
 
 #include <windows.h>
 #include <exdisp.h>

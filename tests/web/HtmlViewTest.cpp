@@ -2,7 +2,7 @@
 // against a loopback server, cancelling, the event arguments, the browser's
 // window, the site's answers to the engine, the emulation setting and a
 // teardown that leaves no reference.
-#include "framework/HtmlView.h"
+#include "web/HtmlView.h"
 #include "support/BrowserEvents.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MessagePump.h"

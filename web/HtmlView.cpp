@@ -1,7 +1,7 @@
-#include "framework/HtmlView.h"
+#include "web/HtmlView.h"
 
-#include "framework/BrowserEventSink.h"
-#include "framework/BrowserSite.h"
+#include "web/BrowserEventSink.h"
+#include "web/BrowserSite.h"
 #include "framework/Dpi.h"
 #include "framework/OleSession.h"
 

@@ -1,7 +1,7 @@
-#include "framework/BrowserSite.h"
+#include "web/BrowserSite.h"
 
 #include "framework/Diagnostics.h"
-#include "framework/HtmlView.h"
+#include "web/HtmlView.h"
 
 namespace {
 

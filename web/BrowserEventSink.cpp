@@ -1,7 +1,7 @@
-#include "framework/BrowserEventSink.h"
+#include "web/BrowserEventSink.h"
 
 #include "framework/Diagnostics.h"
-#include "framework/HtmlView.h"
+#include "web/HtmlView.h"
 
 #include <exdisp.h>
 #include <exdispid.h>

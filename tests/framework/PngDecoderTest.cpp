@@ -1,8 +1,8 @@
 // The program's own PNG reader against the imaging library's: the same
 // pixels for every picture it takes, and a clean refusal of whatever is
 // broken or of another kind.
-#include "product/PngDecoder.h"
-#include "product/SkinImages.h"
+#include "framework/PngDecoder.h"
+#include "framework/Pictures.h"
 #include "support/ImageTesting.h"
 #include "test_resource.h"
 
@@ -239,11 +239,15 @@ TEST_F(PngDecoderTest, BrokenDataIsRefusedWithoutWritingOutsideThePicture)
             EXPECT_TRUE(broken.guardsIntact);
         }
 
-        // A data chunk whose own check does not match, and a file that ends
-        // inside its header.
+        // A data chunk whose own check does not match, whether its data or
+        // the check itself was damaged (the stream alone would pass the
+        // latter), and a file that ends inside its header.
         std::vector<BYTE> badCrc(rebuilt);
         badCrc[8 + 25 + 8 + 5] ^= 0x01;
         EXPECT_FALSE(OwnDecode(badCrc.data(), badCrc.size()).decoded);
+        std::vector<BYTE> badCheck(rebuilt);
+        badCheck[badCheck.size() - 12 - 1] ^= 0x01;  // before the end chunk
+        EXPECT_FALSE(OwnDecode(badCheck.data(), badCheck.size()).decoded);
         EXPECT_FALSE(OwnDecode(good.bytes, 20).opened);
     }
 }

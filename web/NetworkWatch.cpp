@@ -1,4 +1,4 @@
-#include "framework/NetworkWatch.h"
+#include "web/NetworkWatch.h"
 
 #include "framework/Diagnostics.h"
 
