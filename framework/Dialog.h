@@ -29,10 +29,26 @@ public:
     UINT GetTemplateId() const { return m_nIDTemplate; }
     CWnd* GetParentWnd() const { return m_pParentWnd; }
 
+    // Whether the template's controls are still to be made (see
+    // DeferTemplateControls).
+    bool TemplateControlsPending() const { return m_bControlsPending; }
+    // Makes the template's controls of a dialog created without them, then
+    // attaches them (data exchange); nothing where they exist already.
+    BOOL CreateTemplateControls();
+
 protected:
+    // The next Create makes the dialog without its template's controls:
+    // OnInitDialog runs without them, and nothing is attached until
+    // CreateTemplateControls makes them. For a dialog whose look does not
+    // come from its controls' windows.
+    void DeferTemplateControls() { m_bDeferControls = true; }
+
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND, UINT, WPARAM, LPARAM);
+
+    bool m_bDeferControls = false;
+    bool m_bControlsPending = false;
 };

@@ -69,6 +69,7 @@ COPLoginDlg::COPLoginDlg(std::unique_ptr<Gdiplus::Bitmap> pSkin, UINT skinDpi)
 {
     for (auto& pButton : m_pButtons)
         pButton = std::make_unique<CTranslucentButton>();
+    DeferTemplateControls();
     m_picturesAhead.dpi = skinDpi;
     m_pDecodingAhead = std::make_unique<CBackgroundTask>([this] {
         const UINT dpi = m_picturesAhead.dpi;
@@ -156,11 +157,8 @@ void COPLoginDlg::LayOutControls(UINT dpi)
         else
             bands = LoadStateStripForDpi(kButtons[i].picture, dpi);
         button.SetStateImages(ButtonImages(std::move(bands)));
-        RECT rc;
-        button.GetWindowRect(&rc);
-        button.MoveWindow(ScaleForDpi(kButtons[i].position.x, dpi),
-                          ScaleForDpi(kButtons[i].position.y + kLoginSkinTopMargin, dpi), rc.right - rc.left,
-                          rc.bottom - rc.top);
+        button.PlaceInDialog(POINT{ScaleForDpi(kButtons[i].position.x, dpi),
+                                   ScaleForDpi(kButtons[i].position.y + kLoginSkinTopMargin, dpi)});
     }
 
     // The label shows one of the frames: it lets go of the old ones first.
@@ -177,8 +175,8 @@ void COPLoginDlg::LayOutControls(UINT dpi)
     m_updateLabel.SetImage(pFrame);
     const int width = pFrame ? static_cast<int>(pFrame->GetWidth()) : 0;
     const int height = pFrame ? static_cast<int>(pFrame->GetHeight()) : 0;
-    m_updateLabel.MoveWindow(ScaleForDpi(kUpdateLabelPosition.x, dpi), ScaleForDpi(kUpdateLabelPosition.y, dpi),
-                             width, height);
+    m_updateLabel.PlaceInDialog(POINT{ScaleForDpi(kUpdateLabelPosition.x, dpi), ScaleForDpi(kUpdateLabelPosition.y, dpi)});
+    m_updateLabel.SizeInDialog(SIZE{width, height});
 }
 
 void COPLoginDlg::LayOutStandardDialog(UINT dpi)
@@ -213,6 +211,10 @@ BOOL COPLoginDlg::OnInitDialog()
 }
 
 void COPLoginDlg::AddTrayIcon() { NotifyShell(NIM_ADD, &m_nid); }
+
+void COPLoginDlg::OnFirstFrameShown() { CreateControls(); }
+
+void COPLoginDlg::CreateControls() { CreateTemplateControls(); }
 
 void COPLoginDlg::UseIconsFor(UINT dpi)
 {

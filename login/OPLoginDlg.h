@@ -45,6 +45,8 @@ public:
     void OnCancel() override;
     std::unique_ptr<CStandardDialog> CreateStandardDialog() override;
     void OnInitControls() override;
+    // The controls' windows follow the first frame (see CreateControls).
+    void OnFirstFrameShown() override;
     void LayOutControls(UINT dpi) override;
     // The login page's place in the companion.
     void LayOutStandardDialog(UINT dpi) override;
@@ -120,6 +122,11 @@ protected:
     virtual BOOL NotifyShell(DWORD message, NOTIFYICONDATAW* pData);
 
 private:
+    // Makes the template's controls and attaches them. The window draws them
+    // itself from their places and pictures, which are set before its first
+    // frame, so their windows are made only after it: the first frame does
+    // not wait for them, and the player sees the same pixels.
+    void CreateControls();
     void OpenPortalPage(const std::wstring& url);
     void ShowTrayMenu();
     void AddTrayIcon();
