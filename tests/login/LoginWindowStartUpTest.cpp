@@ -8,7 +8,8 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -18,6 +19,11 @@ struct Child {
     std::wstring className;
     bool operator==(const Child& other) const { return id == other.id && className == other.className; }
 };
+
+void PrintTo(const Child& child, std::ostream* os)
+{
+    *os << child.id << " " << std::string(child.className.begin(), child.className.end());
+}
 
 std::vector<Child> ListChildren(HWND hWnd)
 {
