@@ -2,6 +2,7 @@
 
 #include "framework/DataExchange.h"
 #include "framework/Diagnostics.h"
+#include "framework/DialogTemplate.h"
 #include "framework/Dpi.h"
 #include "framework/WinApp.h"
 
@@ -35,10 +36,15 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
         return FALSE;
     m_nIDTemplate = nIDTemplate;
     m_pParentWnd = pParentWnd;
+    const HWND hParent = pParentWnd ? pParentWnd->m_hWnd : nullptr;
+    CDialogTemplate dialogAlone;
+    m_bControlsPending = m_bDeferControls && dialogAlone.Load(AfxGetResourceHandle(), nIDTemplate);
     BeginCreate(this);
-    HWND hWnd = ::CreateDialogParamW(AfxGetResourceHandle(), MAKEINTRESOURCEW(nIDTemplate),
-                                     pParentWnd ? pParentWnd->m_hWnd : nullptr,
-                                     &CDialog::DialogProc, 0);
+    HWND hWnd = m_bControlsPending
+                    ? ::CreateDialogIndirectParamW(AfxGetResourceHandle(), dialogAlone.WithoutControls(), hParent,
+                                                   &CDialog::DialogProc, 0)
+                    : ::CreateDialogParamW(AfxGetResourceHandle(), MAKEINTRESOURCEW(nIDTemplate), hParent,
+                                           &CDialog::DialogProc, 0);
     // Read before unhooking, which may set an error of its own.
     const DWORD error = hWnd ? 0 : ::GetLastError();
     EndCreate();
@@ -51,7 +57,28 @@ BOOL CDialog::Create() { return Create(m_nIDTemplate, m_pParentWnd); }
 
 BOOL CDialog::OnInitDialog()
 {
+    if (!m_bControlsPending)
+        UpdateData(FALSE);
+    return TRUE;
+}
+
+BOOL CDialog::CreateTemplateControls()
+{
+    if (!m_hWnd || !m_bControlsPending)
+        return FALSE;
+    m_bControlsPending = false;
+    CDialogTemplate dialogTemplate;
+    if (!dialogTemplate.Load(AfxGetResourceHandle(), m_nIDTemplate))
+        return FALSE;
+    dialogTemplate.CreateControls(m_hWnd);
     UpdateData(FALSE);
+    // Where the dialog manager would have put the focus had the controls
+    // been there when the dialog was made, unless it has moved on since.
+    const HWND hFocus = ::GetFocus();
+    if (hFocus == m_hWnd || (!hFocus && ::GetActiveWindow() == m_hWnd)) {
+        if (HWND hFirst = ::GetNextDlgTabItem(m_hWnd, nullptr, FALSE))
+            ::SetFocus(hFirst);
+    }
     return TRUE;
 }
 

@@ -33,6 +33,13 @@ public:
     // at until it exists, then its own, following every change of scale.
     UINT Dpi() const { return m_nDpi; }
 
+    // Whether the template's controls are still to be made (see
+    // DeferTemplateControls).
+    bool TemplateControlsPending() const { return m_bControlsPending; }
+    // Makes the template's controls of a dialog created without them, then
+    // attaches them (data exchange); nothing where they exist already.
+    BOOL CreateTemplateControls();
+
 protected:
     // The window's scale changed to dpi, which Dpi() already tells; the
     // system suggests rcSuggested (screen coordinates) for the window. By
@@ -47,6 +54,11 @@ protected:
     // the place it is restored to: moving a minimised window would only move
     // its minimised self.
     void MoveRestoredRect(const RECT& rcWindow);
+    // The next Create makes the dialog without its template's controls:
+    // OnInitDialog runs without them, and nothing is attached until
+    // CreateTemplateControls makes them. For a dialog whose look does not
+    // come from its controls' windows.
+    void DeferTemplateControls() { m_bDeferControls = true; }
 
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;
@@ -60,4 +72,7 @@ private:
     void OnDisplayChange();
 
     UINT m_nDpi;
+
+    bool m_bDeferControls = false;
+    bool m_bControlsPending = false;
 };

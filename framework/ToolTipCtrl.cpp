@@ -28,10 +28,10 @@ CToolTipCtrl::~CToolTipCtrl() = default;
 
 BOOL CToolTipCtrl::Create(CWnd* pParentWnd, DWORD dwStyle)
 {
-    INITCOMMONCONTROLSEX init{};
-    init.dwSize = sizeof(init);
-    init.dwICC = ICC_WIN95_CLASSES;
-    ::InitCommonControlsEx(&init);
+    // The program's manifest binds version 6 of the common controls, whose
+    // classes the system finds, loading the library, the first time a
+    // window of one is made. Not imported, the library is loaded only when
+    // first needed, after the login window's first frame.
     const RECT rect{CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT};
     return CreateEx(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | dwStyle, rect, pParentWnd, 0);
 }

@@ -1,15 +1,13 @@
 #include "login/OPLoginDlg.h"
 
+#include "framework/DataExchange.h"
+#include "framework/Dpi.h"
 #include "login/LoginSkin.h"
+#include "login/OPStdDlg.h"
 #include "product/SkinImages.h"
 #include "product/UiTexts.h"
 #include "product/UserMessages.h"
-#include "framework/DataExchange.h"
-#include "framework/Dpi.h"
-#include "login/OPStdDlg.h"
 #include "resource.h"
-
-#include <memory>
 
 namespace {
 
@@ -63,6 +61,7 @@ COPLoginDlg::COPLoginDlg(std::unique_ptr<Gdiplus::Bitmap> pSkin, UINT skinDpi)
 {
     for (auto& pButton : m_pButtons)
         pButton = std::make_unique<CTranslucentButton>();
+    DeferTemplateControls();
     m_picturesAhead.dpi = skinDpi;
     m_pDecodingAhead = std::make_unique<CBackgroundTask>([this] {
         const UINT dpi = m_picturesAhead.dpi;
@@ -149,11 +148,8 @@ void COPLoginDlg::LayOutControls(UINT dpi)
         else
             bands = LoadStateStripForDpi(kButtons[i].picture, dpi);
         button.SetStateImages(ButtonImages(std::move(bands)));
-        RECT rc;
-        button.GetWindowRect(&rc);
-        button.MoveWindow(ScaleForDpi(kButtons[i].position.x, dpi),
-                          ScaleForDpi(kButtons[i].position.y + CLoginSkin::kTopMargin, dpi), rc.right - rc.left,
-                          rc.bottom - rc.top);
+        button.PlaceInDialog(POINT{ScaleForDpi(kButtons[i].position.x, dpi),
+                                   ScaleForDpi(kButtons[i].position.y + CLoginSkin::kTopMargin, dpi)});
     }
 
     // The label shows one of the frames: it lets go of the old ones first.
@@ -170,8 +166,8 @@ void COPLoginDlg::LayOutControls(UINT dpi)
     m_updateLabel.SetImage(pFrame);
     const int width = pFrame ? static_cast<int>(pFrame->GetWidth()) : 0;
     const int height = pFrame ? static_cast<int>(pFrame->GetHeight()) : 0;
-    m_updateLabel.MoveWindow(ScaleForDpi(kUpdateLabelPosition.x, dpi), ScaleForDpi(kUpdateLabelPosition.y, dpi),
-                             width, height);
+    m_updateLabel.PlaceInDialog(POINT{ScaleForDpi(kUpdateLabelPosition.x, dpi), ScaleForDpi(kUpdateLabelPosition.y, dpi)});
+    m_updateLabel.SizeInDialog(SIZE{width, height});
 }
 
 void COPLoginDlg::LayOutStandardDialog(UINT dpi)
@@ -197,6 +193,8 @@ BOOL COPLoginDlg::OnInitDialog()
     }
     return TRUE;
 }
+
+void COPLoginDlg::OnFirstFrameShown() { CreateTemplateControls(); }
 
 void COPLoginDlg::UseIconsFor(UINT dpi)
 {

@@ -46,6 +46,11 @@ public:
     void OnCancel() override;
     std::unique_ptr<CStandardDialog> CreateStandardDialog() override;
     void OnInitControls() override;
+    // Makes the template's controls and attaches them. The window draws them
+    // itself from their places and pictures, which are set before its first
+    // frame, so their windows are made only after it: the first frame does
+    // not wait for them, and the player sees the same pixels.
+    void OnFirstFrameShown() override;
     void LayOutControls(UINT dpi) override;
     // The login page's place in the companion.
     void LayOutStandardDialog(UINT dpi) override;

@@ -1,6 +1,5 @@
 #include "translucent/TranslucentButton.h"
 
-#include <commctrl.h>
 
 CTranslucentButton::CTranslucentButton()
     : CTranslucentWnd(Gdiplus::StringAlignmentCenter, 0xFF000000),
@@ -21,10 +20,9 @@ void CTranslucentButton::SetStateImages(std::vector<std::unique_ptr<Gdiplus::Bit
         m_stateImages.resize(kStateImageCount);
 
     m_pCurrentImage = m_stateImages[kNormal].get();
-    if (m_pCurrentImage && m_hWnd)
-        SetWindowPos(nullptr, 0, 0, static_cast<int>(m_pCurrentImage->GetWidth()),
-                     static_cast<int>(m_pCurrentImage->GetHeight()),
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
+    if (m_pCurrentImage)
+        SizeInDialog(SIZE{static_cast<LONG>(m_pCurrentImage->GetWidth()),
+                          static_cast<LONG>(m_pCurrentImage->GetHeight())});
 }
 
 Gdiplus::Bitmap* CTranslucentButton::ImageFor(StateImage index) const
@@ -91,7 +89,9 @@ LRESULT CTranslucentButton::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
             tme.dwFlags = TME_HOVER | TME_LEAVE;
             tme.hwndTrack = m_hWnd;
             tme.dwHoverTime = 1;
-            m_bTracking = ::_TrackMouseEvent(&tme) != FALSE;
+            // The window manager's own, not the common controls' wrapper of it:
+            // nothing here needs that library loaded.
+            m_bTracking = ::TrackMouseEvent(&tme) != FALSE;
         }
         break;
     // The hover and leave notices exist only because this control asked for

@@ -16,8 +16,8 @@ public:
     ~CTranslucentButton() override;
 
     // Takes `images` (indexed as StateImage; entry 0 is the normal image) in
-    // place of the previous ones, shows the normal image and gives the window
-    // its size. Does not ask for a render.
+    // place of the previous ones, shows the normal image and gives the
+    // control its size (SizeInDialog). Does not ask for a render.
     void SetStateImages(std::vector<std::unique_ptr<Gdiplus::Bitmap>> images);
 
     void Render(Gdiplus::Graphics& graphics) override;

@@ -1,13 +1,15 @@
 #include "translucent/TranslucentDialog.h"
 
+#include "framework/Diagnostics.h"
 #include "framework/Dpi.h"
 
 namespace {
 
 // The system's move command as if the caption had been grabbed (SC_MOVE + HTCAPTION).
 constexpr WPARAM kMoveByCaption = 0xF012;
-// Posted to itself after the first push: the companion is made then.
-constexpr UINT kMakeStandardDialog = WM_APP + 1;
+// Posted to itself with the first push: what the first frame does not need
+// is made then, the companion among it.
+constexpr UINT kFirstFrameShown = WM_APP + 1;
 
 }  // namespace
 
@@ -142,9 +144,12 @@ void CTranslucentDialog::PushAgainOnShow()
     const POINT ptWindow{rcWindow.left, rcWindow.top};
     m_renderer.PushAgain(m_hWnd, &ptWindow, m_blend);
     // The companion stays hidden until its owner shows it, so the player
-    // waits for none of it: it is made once the first frame is on its way.
-    if (!m_bPushed && !m_bStandardDlgAsked)
-        ::PostMessageW(m_hWnd, kMakeStandardDialog, 0, 0);
+    // waits for none of it: it is made once the first frame is on its way,
+    // and so is whatever else OnFirstFrameShown makes. Posted, not left to a
+    // timer or to idle time: the loop takes posted messages before any
+    // input, so no click or key queued meanwhile is handled before them.
+    if (!m_bPushed)
+        TraceIfZero(::PostMessageW(m_hWnd, kFirstFrameShown, 0, 0), L"PostMessageW after the first push");
     m_bPushed = true;
 }
 
@@ -298,7 +303,8 @@ LRESULT CTranslucentDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
             PushAgainOnShow();
         return result;
     }
-    case kMakeStandardDialog:
+    case kFirstFrameShown:
+        OnFirstFrameShown();
         MakeStandardDialog();
         return 0;
     case WM_DESTROY:

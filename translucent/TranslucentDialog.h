@@ -37,6 +37,12 @@ public:
     virtual void LayOutStandardDialog(UINT dpi) {}
     // The companion, made now if it was not yet; null for none.
     CStandardDialog* StandardDialog();
+    // Runs once per window, as the message loop next runs after the
+    // window's first push (before the companion is made): for whatever the
+    // first frame does not need. The message that runs it is posted with
+    // that push, and the loop takes posted messages before input, so what it
+    // makes is there for any click or key the player gave meanwhile.
+    virtual void OnFirstFrameShown() {}
     // Registers each control, in drawing order.
     virtual void OnInitControls() = 0;
     // Gives each control its images, fonts and place for a window at dpi:

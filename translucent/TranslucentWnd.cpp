@@ -35,6 +35,28 @@ void CTranslucentWnd::PreSubclassWindow()
     const DWORD style = static_cast<DWORD>(::GetWindowLongW(m_hWnd, GWL_STYLE));
     m_bVisible = (style & WS_VISIBLE) != 0;
     m_bDisabled = (style & WS_DISABLED) != 0;
+    // Where the dialog has drawn it so far.
+    if (m_bPlaced || m_bSized)
+        ::SetWindowPos(m_hWnd, nullptr, m_ptPlace.x, m_ptPlace.y, m_size.cx, m_size.cy,
+                       SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | (m_bPlaced ? 0 : SWP_NOMOVE) |
+                           (m_bSized ? 0 : SWP_NOSIZE));
+}
+
+void CTranslucentWnd::PlaceInDialog(POINT pt)
+{
+    m_bPlaced = true;
+    m_ptPlace = pt;
+    if (m_hWnd)
+        ::SetWindowPos(m_hWnd, nullptr, pt.x, pt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CTranslucentWnd::SizeInDialog(SIZE size)
+{
+    m_bSized = true;
+    m_size = size;
+    if (m_hWnd)
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, size.cx, size.cy,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
 }
 
 LRESULT CTranslucentWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -68,8 +90,13 @@ void CTranslucentWnd::SetFontForDpi(UINT dpi)
 RECT CTranslucentWnd::LayerRect() const
 {
     RECT rc{};
-    if (!m_bVisible || !m_hWnd)
+    if (!m_bVisible)
         return rc;
+    if (!m_hWnd) {
+        if (m_bPlaced && m_bSized)
+            rc = RECT{m_ptPlace.x, m_ptPlace.y, m_ptPlace.x + m_size.cx, m_ptPlace.y + m_size.cy};
+        return rc;
+    }
     GetWindowRect(&rc);
     ::MapWindowPoints(nullptr, GetParent(), reinterpret_cast<POINT*>(&rc), 2);
     return rc;

@@ -32,8 +32,14 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // The control's window rectangle in the client coordinates of its
-    // dialog, while the dialog draws it.
+    // dialog, while the dialog draws it; before the control has a window,
+    // the place and size it is given for it.
     RECT LayerRect() const override;
+    // Puts the control's corner at pt in its dialog's client area, and gives
+    // it its size: its window's at once, or the window it is attached to
+    // later. A dialog can so draw its controls before their windows exist.
+    void PlaceInDialog(POINT pt);
+    void SizeInDialog(SIZE size);
     // Draws the control at LayerRect().
     void Render(Gdiplus::Graphics& graphics) override = 0;
     // Tells the dialog that the control's look may have changed.
@@ -70,4 +76,11 @@ protected:
     // Draws `image` into LayerRect() and the window text over it. Nothing at
     // all without an image.
     void DrawImageAndText(Gdiplus::Graphics& graphics, Gdiplus::Image* image) const;
+
+private:
+    // What PlaceInDialog and SizeInDialog gave, for a window not yet attached.
+    bool m_bPlaced = false;
+    POINT m_ptPlace{};
+    bool m_bSized = false;
+    SIZE m_size{};
 };

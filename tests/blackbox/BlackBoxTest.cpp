@@ -562,8 +562,8 @@ const wchar_t* const kKnownLibraries[] = {L"advapi32.dll", L"gdi32.dll", L"gdipl
                                           L"msvcrt.dll",   L"ole32.dll", L"oleaut32.dll", L"shell32.dll",
                                           L"shlwapi.dll",  L"user32.dll"};
 // What the test plants beside the program: WinINet, which the program uses,
-// and COMCTL32, which it imports (its manifest redirects it to the system's
-// side-by-side copy).
+// and COMCTL32, whose version 6 its first buttons load (its manifest
+// redirects it to the system's side-by-side copy).
 const wchar_t* const kPlantedLibraries[] = {L"wininet.dll", L"comctl32.dll"};
 
 bool IsOneOf(const std::wstring& name, const wchar_t* const* first, const wchar_t* const* last)

@@ -158,8 +158,21 @@ protected:
     }
 
     // Builds the window the way the application does, with the real skin
-    // drawn for the primary monitor's DPI and again at each change of DPI.
+    // drawn for the primary monitor's DPI and again at each change of DPI,
+    // and runs the message loop once, as the application's loop runs after
+    // it: what follows the first frame is made then.
     void CreateLoginWindow()
+    {
+        CreateLoginWindowBeforeItsLoop();
+        ASSERT_NE(nullptr, dlg);
+        PumpPending();
+        ASSERT_NE(nullptr, dlg->Companion());
+        ASSERT_TRUE(dlg->GetLoginPageDlg()->CreateLoginPage());
+    }
+
+    // The window as it stands when its first frame is on the screen, before
+    // the message loop has run.
+    void CreateLoginWindowBeforeItsLoop()
     {
         const auto plainLogo = [](UINT artScale) { return LoadPngResource(IDB_LOGO, artScale); };
         const UINT dpi = GetDpiForPrimaryMonitorOr96();
@@ -168,8 +181,6 @@ protected:
         dlg->SetGameWindowFactory([] { return std::make_unique<CGameDlg>(); });
         app.m_pMainWnd = dlg;
         ASSERT_TRUE(dlg->Create(IDD_LOGIN_DIALOG, nullptr));
-        ASSERT_NE(nullptr, dlg->Companion());
-        ASSERT_TRUE(dlg->GetLoginPageDlg()->CreateLoginPage());
     }
 
     // A real click at the window's client point pt, the pointer coming from

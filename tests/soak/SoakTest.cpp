@@ -137,6 +137,7 @@ protected:
         ASSERT_TRUE(server.Start());
         app = std::make_unique<SoakApp>(server.Url(L"/micro/?v=1&appid=5"));
         ASSERT_TRUE(app->InitInstance());
+        PumpPending();   // the loop's first turn: the controls follow the first frame
         app->OnIdle(0);  // the loop's first idle moment opens the login page
         login = app->GetLoginDlg();
         ASSERT_NE(nullptr, login);

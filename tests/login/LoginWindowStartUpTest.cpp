@@ -1,0 +1,136 @@
+// The login window's first frame comes before its controls' windows: what
+// the player can see and do must not show it. Input given before the
+// controls exist reaches them, anyone listing the window's children finds
+// them once the loop has run, and the first frame has the pixels of a
+// window whose controls exist.
+#include "LoginWindowTesting.h"
+#include "support/SurfaceTesting.h"
+
+#include <commctrl.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Child {
+    int id;
+    std::wstring className;
+    bool operator==(const Child& other) const { return id == other.id && className == other.className; }
+};
+
+void PrintTo(const Child& child, std::ostream* os)
+{
+    *os << child.id << " " << std::string(child.className.begin(), child.className.end());
+}
+
+std::vector<Child> ListChildren(HWND hWnd)
+{
+    std::vector<Child> children;
+    ::EnumChildWindows(
+        hWnd,
+        [](HWND hChild, LPARAM lParam) {
+            wchar_t name[64] = {};
+            ::GetClassNameW(hChild, name, ARRAYSIZE(name));
+            reinterpret_cast<std::vector<Child>*>(lParam)->push_back({::GetDlgCtrlID(hChild), name});
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&children));
+    return children;
+}
+
+// Takes exactly one message from the thread's queue, as one turn of the
+// application's loop does; false when there was none.
+bool RunTheLoopOnce()
+{
+    MSG msg;
+    if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        return false;
+    if (!AfxGetApp()->PreTranslateMessage(&msg)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+    return true;
+}
+
+// Whether hButton is version 6 of the common controls' button: only that
+// one knows the size its content asks for.
+bool IsVersionSixButton(HWND hButton)
+{
+    SIZE ideal{};
+    return ::SendMessageW(hButton, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)) != 0;
+}
+
+void SendKey(WORD key)
+{
+    INPUT inputs[2] = {};
+    inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = inputs[1].ki.wVk = key;
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, inputs, sizeof(INPUT));
+}
+
+TEST_F(LoginWindowTest, InputGivenBeforeTheControlsExistReachesThemOnceTheyDo)
+{
+    CreateLoginWindowBeforeItsLoop();
+    dlg->SetOfficialSiteUrl(L"http://site.test/");
+    ::SetForegroundWindow(dlg->m_hWnd);
+    // Otherwise there would be nothing to show.
+    ASSERT_EQ(nullptr, dlg->GetDlgItem(IDC_OFFICIAL_SITE)) << "the controls were made before the first frame";
+    ASSERT_TRUE(dlg->IsWindowVisible());
+
+    // Space for the control that has the focus once the controls exist (the
+    // template's first, OK), then a click on the official-site button, both
+    // queued while nothing takes them.
+    SendKey(VK_SPACE);
+    POINT pt{830 + 58, 180 + 20};
+    dlg->ClientToScreen(&pt);
+    PointerGesture click;
+    click.MoveTo({pt.x - 40, pt.y + 40}).Pause(50).MoveTo(pt).Pause(50).Press().Release();
+    ASSERT_TRUE(click.Start());
+    const DWORD start = ::GetTickCount();
+    while (!click.Finished() && ::GetTickCount() - start < 10000)
+        ::Sleep(20);
+    ASSERT_TRUE(click.Played());
+    ASSERT_EQ(nullptr, dlg->GetDlgItem(IDC_OFFICIAL_SITE));
+
+    EXPECT_TRUE(PumpUntil([&] { return dlg->okCalls == 1 && !dlg->opened.empty(); }, 5000))
+        << "the key went to " << (dlg->okCalls == 1 ? "OK" : "nothing of the dialog's") << ", the click opened "
+        << dlg->opened.size() << " addresses";
+    EXPECT_EQ((std::vector<std::wstring>{L"http://site.test/"}), dlg->opened);
+    EXPECT_EQ(1, dlg->okCalls);
+}
+
+TEST_F(LoginWindowTest, TheTemplatesControlsAreListedOnceTheLoopHasRunAndBindToVersionSix)
+{
+    CreateLoginWindowBeforeItsLoop();
+    const std::vector<DWORD> firstFrame = dlg->Renderer().Pixels();
+    ASSERT_FALSE(firstFrame.empty());
+    ASSERT_TRUE(RunTheLoopOnce());
+
+    const std::vector<Child> expected = {
+        {IDOK, L"Button"},        {IDCANCEL, L"Button"},     {IDC_OFFICIAL_SITE, L"Button"},
+        {IDC_RECHARGE, L"Button"}, {IDC_FORUM, L"Button"},    {IDC_SERVICE, L"Button"},
+        {IDC_CLOSE, L"Button"},   {IDC_MINIMIZE, L"Button"}, {IDC_UPDATE_LABEL, L"Static"},
+    };
+    EXPECT_EQ(expected, ListChildren(dlg->m_hWnd));
+    // Each attached to its control object, at the place it was drawn at.
+    for (const Placement& placement : kPlacements) {
+        SCOPED_TRACE(placement.id);
+        const HWND hControl = dlg->GetDlgItem(placement.id);
+        ASSERT_NE(nullptr, hControl);
+        const auto* pControl = dynamic_cast<CTranslucentWnd*>(CWnd::FromHandlePermanent(hControl));
+        ASSERT_NE(nullptr, pControl);
+        const RECT drawn = pControl->LayerRect();
+        const RECT window = RectInParent(hControl);
+        EXPECT_TRUE(::EqualRect(&drawn, &window));
+        if (placement.id != IDC_UPDATE_LABEL)
+            EXPECT_TRUE(IsVersionSixButton(hControl));
+    }
+    // The first frame, drawn before any control had a window, is what the
+    // window with its controls draws.
+    EXPECT_TRUE(firstFrame == dlg->Renderer().ComposeWhole()) << "the first frame differs";
+}
+
+}  // namespace
