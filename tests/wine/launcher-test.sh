@@ -23,6 +23,8 @@ EOF
 chmod +x "$work/bin/wine"
 
 failures=0
+# The quick/slow line is far from both sides: a stand-in started on a loaded
+# machine can take most of a second before its first line.
 # name; plan (launches separated by ";"); expected status; expected launches;
 # expected notes in the log; a text the output must hold ("" for none)
 cases=(
@@ -30,7 +32,7 @@ cases=(
   "silent quick failure twice"        "1||;1||"              1 2 1 ""
   "a failure that printed"            "1|[ FAILED ] X.Y|"    1 1 0 "[ FAILED ] X.Y"
   "a silent success"                  "0||"                  0 1 0 ""
-  "a silent failure that ran a while" "3||0.5"               3 1 0 ""
+  "a silent failure that ran a while" "3||2.5"               3 1 0 ""
   "a run that passed"                 "0|[ PASSED ]|"        0 1 0 "[ PASSED ]"
 )
 for ((i = 0; i < ${#cases[@]}; i += 6)); do
@@ -39,7 +41,7 @@ for ((i = 0; i < ${#cases[@]}; i += 6)); do
   rm -f "$work/plan" "$work/launches" "$work/log"
   printf '%s\n' "${launches[@]}" >"$work/plan"
   output=$(PATH="$work/bin:$PATH" PLAN_DIR="$work" QELMARCH_LAUNCH_LOG="$work/log" \
-           QELMARCH_SILENT_LAUNCH_MS=300 "$launcher" prog.exe --gtest_filter=X.Y 2>/dev/null)
+           QELMARCH_SILENT_LAUNCH_MS=2000 "$launcher" prog.exe --gtest_filter=X.Y 2>/dev/null)
   status=$?
   count=$(cat "$work/launches")
   notes=$( [ -f "$work/log" ] && wc -l <"$work/log" || echo 0)
