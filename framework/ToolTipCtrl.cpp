@@ -1,5 +1,7 @@
 #include "framework/ToolTipCtrl.h"
 
+#include "framework/Diagnostics.h"
+
 #include <commctrl.h>
 
 #include <vector>
@@ -31,7 +33,7 @@ BOOL CToolTipCtrl::Create(CWnd* pParentWnd, DWORD dwStyle)
     INITCOMMONCONTROLSEX init{};
     init.dwSize = sizeof(init);
     init.dwICC = ICC_WIN95_CLASSES;
-    ::InitCommonControlsEx(&init);
+    TraceIfZero(::InitCommonControlsEx(&init), L"InitCommonControlsEx");
     const RECT rect{CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT};
     return CreateEx(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | dwStyle, rect, pParentWnd, 0);
 }

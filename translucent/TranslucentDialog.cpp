@@ -1,5 +1,6 @@
 #include "translucent/TranslucentDialog.h"
 
+#include "framework/Diagnostics.h"
 #include "framework/Dpi.h"
 
 namespace {
@@ -144,7 +145,7 @@ void CTranslucentDialog::PushAgainOnShow()
     // The companion stays hidden until its owner shows it, so the player
     // waits for none of it: it is made once the first frame is on its way.
     if (!m_bPushed && !m_bStandardDlgAsked)
-        ::PostMessageW(m_hWnd, kMakeStandardDialog, 0, 0);
+        TraceIfZero(::PostMessageW(m_hWnd, kMakeStandardDialog, 0, 0), L"PostMessageW, making the companion");
     m_bPushed = true;
 }
 
