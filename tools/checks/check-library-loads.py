@@ -2,7 +2,7 @@
 """Checks that the program loads libraries and looks up their functions in
 one place only.
 
-    python3 tools/check-library-loads.py [source-root]
+    python3 tools/checks/check-library-loads.py [source-root]
 
 A library loaded by name is searched for in the program's own folder first,
 where anybody may have left one: framework/LibrarySearch.cpp loads from
@@ -30,7 +30,7 @@ COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..")
     problems = []
     for folder in FOLDERS:
         for name in sorted(os.listdir(os.path.join(root, folder))):
