@@ -28,13 +28,10 @@ HRESULT CreateShortcut(IShellLinkW* link, const std::wstring& target, const std:
     ComPtr<IShellLinkW> ownedLink(link);
     if (!ownedLink)
         return E_POINTER;
-    // A shortcut without its target would lead nowhere: not written.
-    HRESULT hr = TraceIfFailed(ownedLink->SetPath(target.c_str()), L"IShellLinkW::SetPath");
-    if (FAILED(hr))
-        return hr;
+    TraceIfFailed(ownedLink->SetPath(target.c_str()), L"IShellLinkW::SetPath");
     TraceIfFailed(ownedLink->SetDescription(L""), L"IShellLinkW::SetDescription");
     ComPtr<IPersistFile> file;
-    hr = ownedLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.put()));
+    HRESULT hr = ownedLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.put()));
     if (FAILED(hr))
         return hr;
     return file->Save(linkPath.c_str(), TRUE);
