@@ -1,5 +1,6 @@
 #include "app/BrowserEmulation.h"
 
+#include "framework/Diagnostics.h"
 #include "framework/ExecutablePath.h"
 
 #include <windows.h>
@@ -24,10 +25,13 @@ void WriteBrowserEmulation()
     if (fileName.empty())
         return;
     HKEY hKey = nullptr;
-    if (::RegCreateKeyExW(HKEY_CURRENT_USER, kEmulationKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &hKey,
-                          nullptr) != ERROR_SUCCESS)
+    if (FAILED(TraceIfFailed(HRESULT_FROM_WIN32(::RegCreateKeyExW(HKEY_CURRENT_USER, kEmulationKey, 0, nullptr, 0,
+                                                                  KEY_SET_VALUE, nullptr, &hKey, nullptr)),
+                             L"RegCreateKeyExW, the browser emulation")))
         return;
     const DWORD value = kEmulationEdgeMode;
-    ::RegSetValueExW(hKey, fileName.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
+    TraceIfFailed(HRESULT_FROM_WIN32(::RegSetValueExW(hKey, fileName.c_str(), 0, REG_DWORD,
+                                                      reinterpret_cast<const BYTE*>(&value), sizeof(value))),
+                  L"RegSetValueExW, the browser emulation");
     ::RegCloseKey(hKey);
 }

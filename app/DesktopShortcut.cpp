@@ -1,5 +1,6 @@
 #include "app/DesktopShortcut.h"
 
+#include "framework/Diagnostics.h"
 #include "framework/Handles.h"
 
 #include <shlobj.h>
@@ -27,8 +28,8 @@ HRESULT CreateShortcut(IShellLinkW* link, const std::wstring& target, const std:
     ComPtr<IShellLinkW> ownedLink(link);
     if (!ownedLink)
         return E_POINTER;
-    ownedLink->SetPath(target.c_str());
-    ownedLink->SetDescription(L"");
+    TraceIfFailed(ownedLink->SetPath(target.c_str()), L"IShellLinkW::SetPath");
+    TraceIfFailed(ownedLink->SetDescription(L""), L"IShellLinkW::SetDescription");
     ComPtr<IPersistFile> file;
     HRESULT hr = ownedLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.put()));
     if (FAILED(hr))
@@ -64,13 +65,13 @@ void EnsureDesktopShortcut(const std::wstring& executablePath, const DesktopFold
 {
     const std::wstring baseName = BaseName(executablePath);
     ComPtr<IShellLinkW> link;
-    if (FAILED(createShellLink(link.put())) || !link)
+    if (FAILED(TraceIfFailed(createShellLink(link.put()), L"creating a shell link")) || !link)
         return;
     std::wstring desktop;
-    if (FAILED(findDesktopFolder(desktop)))
+    if (FAILED(TraceIfFailed(findDesktopFolder(desktop), L"finding the desktop folder")))
         return;
     const std::wstring linkPath = desktop + L"\\" + baseName + L".lnk";
-    if (SUCCEEDED(CreateShortcut(link.detach(), executablePath, linkPath)))
+    if (SUCCEEDED(TraceIfFailed(CreateShortcut(link.detach(), executablePath, linkPath), L"writing ", linkPath)))
         NotifyShellOfShortcut(linkPath);
 }
 
@@ -78,7 +79,7 @@ void CheckDesktopShortcut(const std::wstring& executablePath, const DesktopFolde
                           const ShellLinkFactory& createShellLink)
 {
     std::wstring desktop;
-    if (FAILED(findDesktopFolder(desktop)))
+    if (FAILED(TraceIfFailed(findDesktopFolder(desktop), L"finding the desktop folder")))
         return;
     // Case matters on purpose: a folder spelled differently is treated as
     // another one, and the shortcut is written.

@@ -1,5 +1,7 @@
 #include "framework/BackgroundTask.h"
 
+#include "framework/Diagnostics.h"
+
 #include <objbase.h>
 
 #include <utility>
@@ -7,9 +9,11 @@
 CBackgroundTask::CBackgroundTask(std::function<void()> work)
     : m_work(std::move(work)), m_finished(nullptr), m_thread(nullptr), m_done(false)
 {
-    m_finished = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    // Without a thread the work is done at the wait instead.
+    m_finished = TraceIfZero(::CreateEventW(nullptr, TRUE, FALSE, nullptr), L"CreateEventW, a background task");
     if (m_finished)
-        m_thread = ::CreateThread(nullptr, 0, &CBackgroundTask::Run, this, 0, nullptr);
+        m_thread = TraceIfZero(::CreateThread(nullptr, 0, &CBackgroundTask::Run, this, 0, nullptr),
+                               L"CreateThread, a background task");
 }
 
 CBackgroundTask::~CBackgroundTask() { Wait(); }
@@ -38,7 +42,8 @@ DWORD WINAPI CBackgroundTask::Run(void* parameter)
 {
     auto* self = static_cast<CBackgroundTask*>(parameter);
     // What the work calls may create COM objects (an image decoder is one).
-    const HRESULT com = ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    const HRESULT com =
+        TraceIfFailed(::CoInitializeEx(nullptr, COINIT_MULTITHREADED), L"CoInitializeEx, a background task");
     if (self->m_work)
         self->m_work();
     // From here on the task may be gone: nothing of it is touched again.

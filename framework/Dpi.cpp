@@ -1,5 +1,7 @@
 #include "framework/Dpi.h"
 
+#include "framework/LibrarySearch.h"
+
 namespace {
 
 // The unaware context that scales GDI text (Windows 10 1809); a process in
@@ -7,16 +9,17 @@ namespace {
 HANDLE DpiContextUnawareGdiScaled() { return reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-5)); }
 
 template <typename Function>
-Function LookUp(HMODULE hModule, const char* name)
+Function FromUser32(const char* name)
 {
-    return hModule ? reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(hModule, name))) : nullptr;
+    return LookUpSystemFunction<Function>(L"user32.dll", name);
 }
 
-HMODULE User32() { return ::GetModuleHandleW(L"user32.dll"); }
-
-// Windows 8.1's DPI calls live here; the library stays loaded for the
-// process's life, as the pointers into it do.
-HMODULE Shcore() { return ::LoadLibraryW(L"shcore.dll"); }
+// Windows 8.1's DPI calls live in shcore.dll.
+template <typename Function>
+Function FromShcore(const char* name)
+{
+    return LookUpSystemFunction<Function>(L"shcore.dll", name);
+}
 
 bool IsStillUnaware(const DpiAwarenessCalls& calls)
 {
@@ -52,7 +55,7 @@ float FontPixelsForDpi(float points, UINT dpi)
 UINT GetDpiForSystemOr96()
 {
     using GetDpiForSystemCall = UINT(WINAPI*)();
-    static const auto getDpiForSystem = LookUp<GetDpiForSystemCall>(User32(), "GetDpiForSystem");
+    static const auto getDpiForSystem = FromUser32<GetDpiForSystemCall>("GetDpiForSystem");
     if (getDpiForSystem) {
         if (const UINT dpi = getDpiForSystem())
             return dpi;
@@ -100,7 +103,7 @@ UINT EffectiveDpiForMonitor(HMONITOR hMonitor)
     // MONITOR_DPI_TYPE: MDT_EFFECTIVE_DPI.
     constexpr int kEffectiveDpi = 0;
     using GetDpiForMonitorCall = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
-    static const auto getDpiForMonitor = LookUp<GetDpiForMonitorCall>(Shcore(), "GetDpiForMonitor");
+    static const auto getDpiForMonitor = FromShcore<GetDpiForMonitorCall>("GetDpiForMonitor");
     UINT dpiX = 0;
     UINT dpiY = 0;
     if (getDpiForMonitor && hMonitor && SUCCEEDED(getDpiForMonitor(hMonitor, kEffectiveDpi, &dpiX, &dpiY)))
@@ -113,7 +116,7 @@ UINT EffectiveDpiForMonitor(HMONITOR hMonitor)
 WindowDpiCalls WindowDpiCalls::FromSystem()
 {
     WindowDpiCalls calls;
-    calls.getDpiForWindow = LookUp<decltype(calls.getDpiForWindow)>(User32(), "GetDpiForWindow");
+    calls.getDpiForWindow = FromUser32<decltype(calls.getDpiForWindow)>("GetDpiForWindow");
     calls.dpiForMonitor = EffectiveDpiForMonitor;
     return calls;
 }
@@ -129,7 +132,7 @@ int SystemMetricForDpi(int index, UINT dpi)
 {
     using GetSystemMetricsForDpiCall = int(WINAPI*)(int, UINT);
     static const auto getSystemMetricsForDpi =
-        LookUp<GetSystemMetricsForDpiCall>(User32(), "GetSystemMetricsForDpi");
+        FromUser32<GetSystemMetricsForDpiCall>("GetSystemMetricsForDpi");
     if (getSystemMetricsForDpi)
         return getSystemMetricsForDpi(index, dpi);
     return ScaleBetweenDpis(::GetSystemMetrics(index), GetDpiForSystemOr96(), dpi);
@@ -141,7 +144,7 @@ void LeaveDialogLayoutToProgram(HWND hDlg)
     constexpr int kDisableAll = 1;
     using SetDialogDpiChangeBehaviorCall = BOOL(WINAPI*)(HWND, int, int);
     static const auto setBehavior =
-        LookUp<SetDialogDpiChangeBehaviorCall>(User32(), "SetDialogDpiChangeBehavior");
+        FromUser32<SetDialogDpiChangeBehaviorCall>("SetDialogDpiChangeBehavior");
     if (setBehavior && hDlg)
         setBehavior(hDlg, kDisableAll, kDisableAll);
 }
@@ -153,16 +156,14 @@ HANDLE DpiContextPerMonitorV2() { return reinterpret_cast<HANDLE>(static_cast<IN
 DpiAwarenessCalls DpiAwarenessCalls::FromSystem()
 {
     DpiAwarenessCalls calls;
-    const HMODULE hUser32 = User32();
     calls.setProcessDpiAwarenessContext =
-        LookUp<decltype(calls.setProcessDpiAwarenessContext)>(hUser32, "SetProcessDpiAwarenessContext");
+        FromUser32<decltype(calls.setProcessDpiAwarenessContext)>("SetProcessDpiAwarenessContext");
     calls.getThreadDpiAwarenessContext =
-        LookUp<decltype(calls.getThreadDpiAwarenessContext)>(hUser32, "GetThreadDpiAwarenessContext");
+        FromUser32<decltype(calls.getThreadDpiAwarenessContext)>("GetThreadDpiAwarenessContext");
     calls.areDpiAwarenessContextsEqual =
-        LookUp<decltype(calls.areDpiAwarenessContextsEqual)>(hUser32, "AreDpiAwarenessContextsEqual");
-    const HMODULE hShcore = Shcore();
-    calls.setProcessDpiAwareness = LookUp<decltype(calls.setProcessDpiAwareness)>(hShcore, "SetProcessDpiAwareness");
-    calls.getProcessDpiAwareness = LookUp<decltype(calls.getProcessDpiAwareness)>(hShcore, "GetProcessDpiAwareness");
+        FromUser32<decltype(calls.areDpiAwarenessContextsEqual)>("AreDpiAwarenessContextsEqual");
+    calls.setProcessDpiAwareness = FromShcore<decltype(calls.setProcessDpiAwareness)>("SetProcessDpiAwareness");
+    calls.getProcessDpiAwareness = FromShcore<decltype(calls.getProcessDpiAwareness)>("GetProcessDpiAwareness");
     return calls;
 }
 

@@ -1,5 +1,7 @@
 #include "framework/GdiplusSession.h"
 
+#include "framework/Diagnostics.h"
+
 CGdiplusSession::CGdiplusSession()
 {
     Gdiplus::GdiplusStartupInput input;
@@ -7,7 +9,10 @@ CGdiplusSession::CGdiplusSession()
     input.DebugEventCallback = nullptr;
     input.SuppressBackgroundThread = FALSE;
     input.SuppressExternalCodecs = FALSE;
-    m_bStarted = Gdiplus::GdiplusStartup(&m_token, &input, nullptr) == Gdiplus::Ok;
+    const Gdiplus::Status status = Gdiplus::GdiplusStartup(&m_token, &input, nullptr);
+    m_bStarted = status == Gdiplus::Ok;
+    if (!m_bStarted)
+        TraceW(L"GdiplusStartup failed, status ", static_cast<int>(status));
 }
 
 CGdiplusSession::~CGdiplusSession()

@@ -107,8 +107,7 @@ public:
     template <typename Fn>
     Fn proc(const char* name) const
     {
-        return m_hModule ? reinterpret_cast<Fn>(reinterpret_cast<void*>(::GetProcAddress(m_hModule, name)))
-                         : nullptr;
+        return LookUpFunction<Fn>(m_hModule, name);
     }
 
 private:

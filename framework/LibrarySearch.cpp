@@ -1,5 +1,7 @@
 #include "framework/LibrarySearch.h"
 
+#include "framework/Diagnostics.h"
+
 #include <string>
 
 namespace {
@@ -10,10 +12,10 @@ using SetDefaultDllDirectoriesFn = BOOL(WINAPI*)(DWORD);
 // LOAD_LIBRARY_SEARCH_* flags of LoadLibraryExW.
 SetDefaultDllDirectoriesFn SetDefaultDllDirectoriesEntry()
 {
-    HMODULE kernel32 = ::GetModuleHandleW(L"kernel32.dll");
-    return kernel32 ? reinterpret_cast<SetDefaultDllDirectoriesFn>(
-                          reinterpret_cast<void*>(::GetProcAddress(kernel32, "SetDefaultDllDirectories")))
-                    : nullptr;
+    // Kernel32 is in every process from its start; loading it through
+    // LoadSystemLibrary would ask this very question again.
+    return LookUpFunction<SetDefaultDllDirectoriesFn>(::GetModuleHandleW(L"kernel32.dll"),
+                                                      "SetDefaultDllDirectories");
 }
 
 std::wstring SystemFolder()
@@ -34,8 +36,8 @@ std::wstring SystemFolder()
 void RestrictLibrarySearchToSystem()
 {
     if (SetDefaultDllDirectoriesFn setDefault = SetDefaultDllDirectoriesEntry())
-        setDefault(LOAD_LIBRARY_SEARCH_SYSTEM32);
-    ::SetDllDirectoryW(L"");
+        TraceIfZero(setDefault(LOAD_LIBRARY_SEARCH_SYSTEM32), L"SetDefaultDllDirectories");
+    TraceIfZero(::SetDllDirectoryW(L""), L"SetDllDirectoryW");
 }
 
 HMODULE LoadSystemLibrary(const wchar_t* name)

@@ -1,5 +1,7 @@
 #include "framework/MuteRecord.h"
 
+#include "framework/Diagnostics.h"
+
 #include <objbase.h>
 #include <shlobj.h>
 
@@ -210,15 +212,19 @@ bool CMuteRecord::Write(const Contents& contents) const
     const std::wstring temporary = m_path + L".new";
     ScopedFile file(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.ok())
+    if (!TraceIfZero(file.ok(), L"CreateFileW, the mute record"))
         return false;
     DWORD written = 0;
     // On the disk before it takes the record's name: a power cut after the
     // rename must not leave a name over bytes that never arrived.
-    const bool complete = ::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                          written == bytes.size() && ::FlushFileBuffers(file.get());
-    if (!file.Close() || !complete ||
-        !::MoveFileExW(temporary.c_str(), m_path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    const bool complete =
+        TraceIfZero(::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr),
+                    L"WriteFile, the mute record") &&
+        written == bytes.size() && TraceIfZero(::FlushFileBuffers(file.get()), L"FlushFileBuffers, the mute record");
+    if (!TraceIfZero(file.Close(), L"CloseHandle, the mute record") || !complete ||
+        !TraceIfZero(
+            ::MoveFileExW(temporary.c_str(), m_path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH),
+            L"MoveFileExW, the mute record")) {
         ::DeleteFileW(temporary.c_str());
         return false;
     }
@@ -254,7 +260,7 @@ void CMuteRecord::Remove() const
 {
     if (Path().empty())
         return;
-    ::DeleteFileW(m_path.c_str());
+    TraceIfZero(::DeleteFileW(m_path.c_str()), L"DeleteFileW, the mute record");
     const std::wstring folder = FolderOf(m_path);
     // Fails, as it should, while anything else is in it.
     if (!folder.empty())

@@ -1,5 +1,7 @@
 #include "framework/OleSession.h"
 
+#include "framework/Diagnostics.h"
+
 #include <windows.h>
 #include <ole2.h>
 
@@ -12,7 +14,7 @@ thread_local int t_nStartedSessions = 0;
 COleSession::COleSession()
 {
     // S_FALSE, OLE already running on this thread, still has to be balanced.
-    m_bStarted = SUCCEEDED(::OleInitialize(nullptr));
+    m_bStarted = SUCCEEDED(TraceIfFailed(::OleInitialize(nullptr), L"OleInitialize"));
     if (m_bStarted)
         ++t_nStartedSessions;
 }

@@ -1,5 +1,6 @@
 #include "framework/RenderDeviceWatch.h"
 
+#include "framework/Diagnostics.h"
 #include "framework/RenderDeviceNotices.h"
 
 #include <memory>
@@ -35,7 +36,8 @@ bool CRenderDeviceWatch::Start(const ComPtr<IMMDeviceEnumerator>& enumerator)
         ::SetParent(m_hWnd, HWND_MESSAGE);
     }
     m_pNotices = new CRenderDeviceNotices(m_hWnd, kDeviceNotice);
-    if (FAILED(enumerator->RegisterEndpointNotificationCallback(m_pNotices))) {
+    if (FAILED(TraceIfFailed(enumerator->RegisterEndpointNotificationCallback(m_pNotices),
+                             L"RegisterEndpointNotificationCallback"))) {
         m_pNotices->Detach();
         std::exchange(m_pNotices, nullptr)->Release();
         return false;
@@ -48,7 +50,8 @@ void CRenderDeviceWatch::Stop()
 {
     if (!m_enumerator)
         return;
-    m_enumerator->UnregisterEndpointNotificationCallback(m_pNotices);
+    TraceIfFailed(m_enumerator->UnregisterEndpointNotificationCallback(m_pNotices),
+                  L"UnregisterEndpointNotificationCallback");
     m_enumerator.reset();
     // The system may still hold it, and call it, after unregistering.
     m_pNotices->Detach();

@@ -1,5 +1,6 @@
 #include "framework/SessionMute.h"
 
+#include "framework/Diagnostics.h"
 #include "framework/RenderDeviceWatch.h"
 
 #include <audiopolicy.h>
@@ -12,8 +13,10 @@ namespace {
 ComPtr<IMMDeviceEnumerator> CreateDeviceEnumerator()
 {
     ComPtr<IMMDeviceEnumerator> enumerator;
-    if (FAILED(::CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_INPROC_SERVER,
-                                  __uuidof(IMMDeviceEnumerator), reinterpret_cast<void**>(enumerator.put()))))
+    if (FAILED(TraceIfFailed(::CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_INPROC_SERVER,
+                                                __uuidof(IMMDeviceEnumerator),
+                                                reinterpret_cast<void**>(enumerator.put())),
+                             L"the audio device enumerator")))
         enumerator.reset();
     return enumerator;
 }
@@ -21,12 +24,14 @@ ComPtr<IMMDeviceEnumerator> CreateDeviceEnumerator()
 ComPtr<ISimpleAudioVolume> SessionVolume(IMMDevice* pDevice, const GUID& session)
 {
     ComPtr<IAudioSessionManager> manager;
-    if (FAILED(pDevice->Activate(__uuidof(IAudioSessionManager), CLSCTX_INPROC_SERVER, nullptr,
-                                 reinterpret_cast<void**>(manager.put()))) ||
+    if (FAILED(TraceIfFailed(pDevice->Activate(__uuidof(IAudioSessionManager), CLSCTX_INPROC_SERVER, nullptr,
+                                               reinterpret_cast<void**>(manager.put())),
+                             L"IMMDevice::Activate, the session manager")) ||
         !manager)
         return {};
     ComPtr<ISimpleAudioVolume> volume;
-    if (FAILED(manager->GetSimpleAudioVolume(&session, FALSE, volume.put())))
+    if (FAILED(TraceIfFailed(manager->GetSimpleAudioVolume(&session, FALSE, volume.put()),
+                             L"IAudioSessionManager::GetSimpleAudioVolume")))
         volume.reset();
     return volume;
 }
@@ -52,12 +57,13 @@ void UnmuteWhereMuted(IMMDeviceEnumerator* pEnumerator, const std::vector<std::w
 {
     for (const std::wstring& id : devices) {
         ComPtr<IMMDevice> device;
+        // A device that has gone since takes its session's mute with it.
         if (FAILED(pEnumerator->GetDevice(id.c_str(), device.put())) || !device)
             continue;
         ComPtr<ISimpleAudioVolume> volume = SessionVolume(device.get(), session);
         BOOL muted = FALSE;
-        if (volume && SUCCEEDED(volume->GetMute(&muted)) && muted)
-            volume->SetMute(FALSE, nullptr);
+        if (volume && SUCCEEDED(TraceIfFailed(volume->GetMute(&muted), L"ISimpleAudioVolume::GetMute")) && muted)
+            TraceIfFailed(volume->SetMute(FALSE, nullptr), L"unmuting the session on ", id);
     }
 }
 
@@ -100,7 +106,9 @@ void CSessionMute::Mute()
     ComPtr<IMMDeviceEnumerator> enumerator = Enumerator();
     ComPtr<IMMDeviceCollection> devices;
     UINT count = 0;
-    if (!enumerator || FAILED(enumerator->EnumAudioEndpoints(eRender, DEVICE_STATE_ACTIVE, devices.put())) ||
+    if (!enumerator ||
+        FAILED(TraceIfFailed(enumerator->EnumAudioEndpoints(eRender, DEVICE_STATE_ACTIVE, devices.put()),
+                             L"IMMDeviceEnumerator::EnumAudioEndpoints")) ||
         !devices || FAILED(devices->GetCount(&count)))
         return;
     std::vector<Sounding> sounding;
@@ -124,7 +132,9 @@ void CSessionMute::Mute()
         // the mute still leaves the record of it.
         Record(recorded);
         for (const Sounding& session : sounding)
-            if (SUCCEEDED(session.volume->SetMute(TRUE, nullptr)) && !Contains(m_mutedDevices, session.device))
+            if (SUCCEEDED(TraceIfFailed(session.volume->SetMute(TRUE, nullptr), L"muting the session on ",
+                                        session.device)) &&
+                !Contains(m_mutedDevices, session.device))
                 m_mutedDevices.push_back(session.device);
         if (m_mutedDevices.size() != recorded.size())
             Record(m_mutedDevices);
@@ -153,7 +163,7 @@ void CSessionMute::OnDeviceAppeared(const std::wstring& deviceId)
     std::vector<std::wstring> recorded = m_mutedDevices;
     recorded.push_back(deviceId);
     Record(recorded);
-    if (SUCCEEDED(volume->SetMute(TRUE, nullptr)))
+    if (SUCCEEDED(TraceIfFailed(volume->SetMute(TRUE, nullptr), L"muting the session on ", deviceId)))
         m_mutedDevices.push_back(deviceId);
     else
         Record(m_mutedDevices);

@@ -1,5 +1,7 @@
 #include "framework/ToolTipCtrl.h"
 
+#include "framework/Diagnostics.h"
+
 #include <commctrl.h>
 
 #include <vector>

@@ -54,7 +54,7 @@ void CWnd::Bind(HWND hWnd)
     QELMARCH_CHECK(!m_hWnd || m_hWnd == hWnd);
     QELMARCH_CHECK(!FromHandlePermanent(hWnd));
     m_hWnd = hWnd;
-    ::SetPropW(hWnd, kObjectProperty, this);
+    TraceIfZero(::SetPropW(hWnd, kObjectProperty, this), L"SetPropW, binding a window");
     m_pfnSuper = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::StdWndProc)));
 }

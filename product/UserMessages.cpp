@@ -1,5 +1,7 @@
 #include "product/UserMessages.h"
 
+#include "framework/Diagnostics.h"
+
 #include <new>
 
 bool PostText(HWND hWnd, UINT message, const std::wstring& text)
@@ -14,7 +16,8 @@ bool PostText(HWND hWnd, UINT message, const std::wstring& text)
     } catch (const std::bad_alloc&) {
         return false;
     }
-    if (!::PostMessageW(hWnd, message, reinterpret_cast<WPARAM>(payload.get()), 0))
+    if (!TraceIfZero(::PostMessageW(hWnd, message, reinterpret_cast<WPARAM>(payload.get()), 0),
+                     L"PostMessageW, text with message ", message))
         return false;
     payload.release();  // the receiver's from now on
     return true;

@@ -36,7 +36,7 @@
 
 // The same pictures drawn at twice the scale, for 192 DPI: the 2x picture of
 // a picture is its number plus IDB_2X_OFFSET, each state strip keeping its
-// three bands at twice their height. tools/check-art.py holds them to this.
+// three bands at twice their height. tools/checks/check-art.py holds them to this.
 #define IDB_2X_OFFSET           1000
 #define IDB_RECHARGE_2X         1130
 #define IDB_OFFICIAL_SITE_2X    1133

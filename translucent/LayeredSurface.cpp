@@ -1,6 +1,8 @@
 #include "translucent/LayeredSurface.h"
 
+#include "framework/Diagnostics.h"
 #include "framework/Handles.h"
+#include "framework/LibrarySearch.h"
 #include "framework/Pixels.h"
 
 #include <algorithm>
@@ -15,19 +17,10 @@ using UpdateLayeredWindowIndirectFn = BOOL(WINAPI*)(HWND, const UPDATELAYEREDWIN
 // Both are looked up by name: the dirty-rectangle form is missing from older
 // systems, and the program still starts there.
 struct LayeredWindowApi {
-    UpdateLayeredWindowFn update = nullptr;
-    UpdateLayeredWindowIndirectFn updateIndirect = nullptr;
-
-    LayeredWindowApi()
-    {
-        // User32 is loaded for as long as the process has a window.
-        if (HMODULE user32 = ::GetModuleHandleW(L"User32.DLL")) {
-            update = reinterpret_cast<UpdateLayeredWindowFn>(
-                reinterpret_cast<void*>(::GetProcAddress(user32, "UpdateLayeredWindow")));
-            updateIndirect = reinterpret_cast<UpdateLayeredWindowIndirectFn>(
-                reinterpret_cast<void*>(::GetProcAddress(user32, "UpdateLayeredWindowIndirect")));
-        }
-    }
+    UpdateLayeredWindowFn update =
+        LookUpSystemFunction<UpdateLayeredWindowFn>(L"user32.dll", "UpdateLayeredWindow");
+    UpdateLayeredWindowIndirectFn updateIndirect =
+        LookUpSystemFunction<UpdateLayeredWindowIndirectFn>(L"user32.dll", "UpdateLayeredWindowIndirect");
 };
 
 const LayeredWindowApi& Api()
@@ -195,9 +188,11 @@ void CLayeredSurface::Push(HWND hWnd, const POINT* pptDest, BLENDFUNCTION blend,
         info.pblend = &blend;
         info.dwFlags = ULW_ALPHA;
         info.prcDirty = prcDirty;
-        if (api.updateIndirect(hWnd, &info))
+        if (TraceIfZero(api.updateIndirect(hWnd, &info), L"UpdateLayeredWindowIndirect"))
             return;
     }
     if (api.update)
-        api.update(hWnd, windowDC.get(), pptDest ? &ptDest : nullptr, &size, GetDC(), &ptSource, 0, &blend, ULW_ALPHA);
+        TraceIfZero(api.update(hWnd, windowDC.get(), pptDest ? &ptDest : nullptr, &size, GetDC(), &ptSource, 0, &blend,
+                               ULW_ALPHA),
+                    L"UpdateLayeredWindow");
 }

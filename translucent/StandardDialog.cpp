@@ -1,5 +1,6 @@
 #include "translucent/StandardDialog.h"
 
+#include "framework/Diagnostics.h"
 #include "framework/Dpi.h"
 #include "framework/Handles.h"
 
@@ -20,7 +21,7 @@ BOOL CStandardDialog::OnInitDialog()
     using SetLayeredWindowAttributesFn = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
     ScopedModule user32(L"User32.DLL");
     if (auto setAttributes = user32.proc<SetLayeredWindowAttributesFn>("SetLayeredWindowAttributes"))
-        setAttributes(m_hWnd, m_colorKey, 0, LWA_COLORKEY);
+        TraceIfZero(setAttributes(m_hWnd, m_colorKey, 0, LWA_COLORKEY), L"SetLayeredWindowAttributes");
     // Made hidden while the window below is in use: giving one of its
     // controls the focus would take the activation from that window.
     return FALSE;

@@ -1,5 +1,7 @@
 #include "web/HtmlCtrl.h"
 
+#include "framework/Diagnostics.h"
+
 #include <objbase.h>
 
 #include <utility>
@@ -145,7 +147,7 @@ void CHtmlCtrl::OnBeforeNavigate2(LPCWSTR lpszURL, DWORD, LPCWSTR, const std::ve
     if (pbCancel)
         *pbCancel = TRUE;
     if (m_hWnd)
-        ::PostMessageW(m_hWnd, kRetryMessage, 0, 0);
+        TraceIfZero(::PostMessageW(m_hWnd, kRetryMessage, 0, 0), L"PostMessageW, a retry");
 }
 
 void CHtmlCtrl::OnNavigateError(LPCWSTR lpszURL, DWORD dwStatus, BOOL bTopLevel, BOOL* pbCancel)
@@ -167,7 +169,7 @@ void CHtmlCtrl::OnNavigateError(LPCWSTR lpszURL, DWORD dwStatus, BOOL bTopLevel,
     StartWait(m_nNextDelayMs);
     WatchNetwork();
     m_bOwnPagePending = true;
-    ::PostMessageW(m_hWnd, kShowOwnPageMessage, 0, 0);
+    TraceIfZero(::PostMessageW(m_hWnd, kShowOwnPageMessage, 0, 0), L"PostMessageW, the client's own page");
 }
 
 void CHtmlCtrl::ShowOwnPage()
@@ -232,7 +234,7 @@ void CHtmlCtrl::StartWait(UINT delayMs)
     if (m_pRetryClock)
         m_pRetryClock->Start(delayMs);
     else if (m_hWnd)
-        ::SetTimer(m_hWnd, kRetryTimerId, delayMs, nullptr);
+        TraceIfZero(::SetTimer(m_hWnd, kRetryTimerId, delayMs, nullptr), L"SetTimer, the next try");
 }
 
 void CHtmlCtrl::StopWait()

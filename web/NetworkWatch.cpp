@@ -34,8 +34,9 @@ bool CNetworkWatch::Connect(IUnknown* pSource)
     if (pSource) {
         pSource->AddRef();
         pList = ComPtr<IUnknown>(pSource);
-    } else if (FAILED(::CoCreateInstance(CLSID_NetworkListManager, nullptr, CLSCTX_ALL, IID_IUnknown,
-                                         reinterpret_cast<void**>(pList.put())))) {
+    } else if (FAILED(TraceIfFailed(::CoCreateInstance(CLSID_NetworkListManager, nullptr, CLSCTX_ALL, IID_IUnknown,
+                                                       reinterpret_cast<void**>(pList.put())),
+                                    L"the network list"))) {
         return false;
     }
     ComPtr<IConnectionPointContainer> pContainer;
@@ -43,7 +44,8 @@ bool CNetworkWatch::Connect(IUnknown* pSource)
     if (FAILED(pList->QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void**>(pContainer.put()))) ||
         FAILED(pContainer->FindConnectionPoint(IID_INetworkListManagerEvents, pPoint.put())) || !pPoint)
         return false;
-    if (FAILED(pPoint->Advise(static_cast<INetworkListManagerEvents*>(this), &m_dwCookie)))
+    if (FAILED(TraceIfFailed(pPoint->Advise(static_cast<INetworkListManagerEvents*>(this), &m_dwCookie),
+                             L"IConnectionPoint::Advise, the network list")))
         return false;
     m_pPoint = std::move(pPoint);
     return true;

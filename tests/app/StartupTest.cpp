@@ -10,6 +10,7 @@
 #include "login/OPStdDlg.h"
 #include "resource.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/KeyInput.h"
 #include "support/MessagePump.h"
 #include "support/SideProcess.h"
 #include "test_resource.h"
@@ -98,17 +99,6 @@ bool QuitPending()
 {
     MSG msg;
     return ::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
-}
-
-bool CtrlOneIsFree()
-{
-    HWND hProbe = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
-                                    ::GetModuleHandleW(nullptr), nullptr);
-    const bool free = ::RegisterHotKey(hProbe, 7, MOD_CONTROL, 0x31) != FALSE;
-    if (free)
-        ::UnregisterHotKey(hProbe, 7);
-    ::DestroyWindow(hProbe);
-    return free;
 }
 
 // Alpha of the pushed surface at (x, y).

@@ -18,6 +18,7 @@
 #include "resource.h"
 #include "support/BrowserEvents.h"
 #include "support/ImageTesting.h"
+#include "support/KeyInput.h"
 #include "support/MessagePump.h"
 #include "support/OpenHandles.h"
 #include "support/TestSurface.h"
@@ -43,16 +44,6 @@ void TakeQuitMessage()
 {
     MSG msg;
     ::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-}
-
-bool CtrlOneIsFree()
-{
-    HWND hProbe = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
-    const bool free = ::RegisterHotKey(hProbe, 7, MOD_CONTROL, 0x31) != FALSE;
-    if (free)
-        ::UnregisterHotKey(hProbe, 7);
-    ::DestroyWindow(hProbe);
-    return free;
 }
 
 // The application's main window as the game page sees it: it keeps the tray record.

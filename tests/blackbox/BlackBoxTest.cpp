@@ -164,18 +164,6 @@ void ClickAt(POINT pt)
     SendMouse(MOUSEEVENTF_LEFTUP, pt);
 }
 
-// True when this process could take Ctrl+1 right now; gives it straight back.
-bool CtrlOneIsFree()
-{
-    HWND hProbe = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
-                                    ::GetModuleHandleW(nullptr), nullptr);
-    const bool free = ::RegisterHotKey(hProbe, 7, MOD_CONTROL, 0x31) != FALSE;
-    if (free)
-        ::UnregisterHotKey(hProbe, 7);
-    ::DestroyWindow(hProbe);
-    return free;
-}
-
 bool RunningOnWine()
 {
     HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");

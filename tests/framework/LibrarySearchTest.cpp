@@ -169,8 +169,17 @@ TEST(LibrarySearchTest, StartUpTakesLibrariesFromSystem32OnlyAndPlugInsStillLoad
     const PluginRegistration registration(plugin);
     ASSERT_TRUE(registration.ok());
 
-    // The framework's own loads look in System32 alone, restricted or not.
+    // The framework's own loads and look-ups go to System32 alone, restricted or not.
     EXPECT_EQ(nullptr, ScopedModule(kForSystemLoad).get());
+    using AnswerCall = int (*)();
+    EXPECT_EQ(nullptr, LookUpSystemFunction<AnswerCall>(kForSystemLoad, "QelmarchTestPluginAnswer"));
+    EXPECT_EQ(nullptr, ::GetModuleHandleW(kForSystemLoad));
+    const auto getDpiForMonitor = LookUpSystemFunction<void*>(L"shcore.dll", "GetDpiForMonitor");
+    HMODULE shcore = nullptr;
+    ASSERT_TRUE(getDpiForMonitor);
+    constexpr DWORD kByAddress = GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT;
+    ASSERT_TRUE(::GetModuleHandleExW(kByAddress, static_cast<LPCWSTR>(getDpiForMonitor), &shcore));
+    EXPECT_TRUE(SamePath(SystemFolder(), FolderOf(ModulePath(shcore)))) << ModulePath(shcore);
 
     SearchProbeApp app;
     EXPECT_EQ(0, AfxWinMain(::GetModuleHandleW(nullptr)));

@@ -13,6 +13,7 @@
 #include "login/OPLoginDlg.h"
 #include "login/OPStdDlg.h"
 #include "resource.h"
+#include "support/KeyInput.h"
 #include "support/MessagePump.h"
 #include "support/PointerGesture.h"
 
@@ -128,18 +129,6 @@ inline bool TrayIconPresent(const NOTIFYICONDATAW& nid)
     probe.hWnd = nid.hWnd;
     probe.uID = nid.uID;
     return ::Shell_NotifyIconW(NIM_MODIFY, &probe) != FALSE;
-}
-
-// True when Ctrl+1 could be taken right now; gives it straight back.
-inline bool CtrlOneIsFree()
-{
-    HWND hProbe = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
-                                    ::GetModuleHandleW(nullptr), nullptr);
-    const bool free = ::RegisterHotKey(hProbe, 7, MOD_CONTROL, 0x31) != FALSE;
-    if (free)
-        ::UnregisterHotKey(hProbe, 7);
-    ::DestroyWindow(hProbe);
-    return free;
 }
 
 // Removes a pending WM_QUIT; true when there was one.

@@ -4,6 +4,7 @@
 #include "framework/WinApp.h"
 #include "login/OPStdDlg.h"
 #include "resource.h"
+#include "support/BrowserHost.h"
 #include "support/MessagePump.h"
 #include "support/RecordingBrowser.h"
 
@@ -146,34 +147,10 @@ TEST_F(OPStdDlgTest, EscapeAndOkCloseNothing)
     EXPECT_EQ(loginWindow.closeRequests, 0);
 }
 
-struct References {
-    IWebBrowser2* pBrowser = nullptr;
-    IDispatch* pSink = nullptr;
-    IOleClientSite* pSite = nullptr;
-
-    // One extra reference on each, so their counts can be read on release.
-    explicit References(CHtmlView& view)
-    {
-        pBrowser = view.GetBrowser();
-        pBrowser->AddRef();
-        pSink = view.GetEventSinkForTesting();
-        pSink->AddRef();
-        ComPtr<IOleObject> pOleObject;
-        pBrowser->QueryInterface(IID_IOleObject, reinterpret_cast<void**>(pOleObject.put()));
-        pOleObject->GetClientSite(&pSite);
-    }
-    void ExpectAllReleased()
-    {
-        EXPECT_EQ(pSink->Release(), 0u);
-        EXPECT_EQ(pSite->Release(), 0u);
-        EXPECT_EQ(pBrowser->Release(), 0u);
-    }
-};
-
 TEST_F(OPStdDlgTest, DestroyingTheCompanionReleasesEveryBrowserReference)
 {
     ASSERT_NE(dialog->m_browser.GetBrowser(), nullptr);
-    References references(dialog->m_browser);
+    BrowserReferences references(dialog->m_browser);
 
     // The window first, as when the login window ends; the object later.
     dialog->DestroyWindow();
@@ -185,7 +162,7 @@ TEST_F(OPStdDlgTest, DestroyingTheCompanionReleasesEveryBrowserReference)
 
 TEST_F(OPStdDlgTest, DeletingTheCompanionWithItsWindowAliveReleasesEverything)
 {
-    References references(dialog->m_browser);
+    BrowserReferences references(dialog->m_browser);
     const HWND hDialog = dialog->m_hWnd;
     dialog.reset();
     EXPECT_FALSE(::IsWindow(hDialog));

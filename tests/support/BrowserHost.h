@@ -7,6 +7,8 @@
 #include "test_resource.h"
 #include "web/HtmlCtrl.h"
 
+#include <gtest/gtest.h>
+
 #include <mshtmhst.h>
 #include <oleidl.h>
 
@@ -21,6 +23,31 @@ inline ComPtr<IDocHostUIHandler> HostHandlerOf(IWebBrowser2* pBrowser)
         pSite->QueryInterface(IID_IDocHostUIHandler, reinterpret_cast<void**>(pHandler.put()));
     return pHandler;
 }
+
+// One extra reference on each object a browser view holds, so that a test
+// can read from their counts, on release, that the view has let them go.
+struct BrowserReferences {
+    IWebBrowser2* pBrowser = nullptr;
+    IDispatch* pSink = nullptr;
+    IOleClientSite* pSite = nullptr;
+
+    explicit BrowserReferences(CHtmlView& view)
+    {
+        pBrowser = view.GetBrowser();
+        pBrowser->AddRef();
+        pSink = view.GetEventSinkForTesting();
+        pSink->AddRef();
+        ComPtr<IOleObject> pOleObject;
+        pBrowser->QueryInterface(IID_IOleObject, reinterpret_cast<void**>(pOleObject.put()));
+        pOleObject->GetClientSite(&pSite);
+    }
+    void ExpectAllReleased()
+    {
+        EXPECT_EQ(pSink->Release(), 0u);
+        EXPECT_EQ(pSite->Release(), 0u);
+        EXPECT_EQ(pBrowser->Release(), 0u);
+    }
+};
 
 class HostDialog : public CDialog {
 public:

@@ -85,37 +85,13 @@ TEST_F(HtmlCtrlTest, PagesGetNoBorderScrollBarsHelpMenuOrContextMenu)
         EXPECT_EQ(pHandler->ShowContextMenu(id, &pt, nullptr, nullptr), S_OK) << id;
 }
 
-struct References {
-    IWebBrowser2* pBrowser = nullptr;
-    IDispatch* pSink = nullptr;
-    IOleClientSite* pSite = nullptr;
-
-    // One extra reference on each, so their counts can be read on release.
-    explicit References(CHtmlView& view)
-    {
-        pBrowser = view.GetBrowser();
-        pBrowser->AddRef();
-        pSink = view.GetEventSinkForTesting();
-        pSink->AddRef();
-        ComPtr<IOleObject> pOleObject;
-        pBrowser->QueryInterface(IID_IOleObject, reinterpret_cast<void**>(pOleObject.put()));
-        pOleObject->GetClientSite(&pSite);
-    }
-    void ExpectAllReleased()
-    {
-        EXPECT_EQ(pSink->Release(), 0u);
-        EXPECT_EQ(pSite->Release(), 0u);
-        EXPECT_EQ(pBrowser->Release(), 0u);
-    }
-};
-
 // The dialog's window goes first and the objects later, as in the client:
 // the control's window end must neither delete the member object nor keep
 // the browser.
 TEST_F(HtmlCtrlTest, DestroyingTheDialogWindowReleasesTheBrowserButKeepsTheObject)
 {
     ASSERT_TRUE(dialog->page.CreateFromPlaceholder(IDC_TEST_PLACEHOLDER, dialog.get()));
-    References references(dialog->page);
+    BrowserReferences references(dialog->page);
 
     dialog->DestroyWindow();
     PumpPending();
@@ -128,7 +104,7 @@ TEST_F(HtmlCtrlTest, DestroyingTheDialogWindowReleasesTheBrowserButKeepsTheObjec
 TEST_F(HtmlCtrlTest, DestroyingTheObjectsWithTheWindowsAliveReleasesEverything)
 {
     ASSERT_TRUE(dialog->page.CreateFromPlaceholder(IDC_TEST_PLACEHOLDER, dialog.get()));
-    References references(dialog->page);
+    BrowserReferences references(dialog->page);
     const HWND hPage = dialog->page.m_hWnd;
     const HWND hDialog = dialog->m_hWnd;
 

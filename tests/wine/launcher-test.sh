@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Checks tools/wine-test-exec against a stand-in for wine that acts out, one
+# Checks tools/plumbing/wine-test-exec against a stand-in for wine that acts out, one
 # launch after another, what a table row tells it: when the launcher starts
 # a program once more, and that it passes output and status through.
 set -u
-launcher="$1/tools/wine-test-exec"
+launcher="$1/tools/plumbing/wine-test-exec"
 # Outside any worker and prefix: the workers have a test of their own.
 unset QELMARCH_WORKERS_DIR CTEST_RESOURCE_GROUP_0_WORKERS QELMARCH_TEST_DPI WINEPREFIX
 work=$(mktemp -d)

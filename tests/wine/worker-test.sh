@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Checks that tools/wine-test-exec runs a case in the session of the worker
+# Checks that tools/plumbing/wine-test-exec runs a case in the session of the worker
 # ctest gave it, refuses a case that has none, and sets the display scale a
 # case names in that worker's prefix only when it changes, against a
 # stand-in for wine that writes down each launch with the session it saw.
 set -u
-launcher="$1/tools/wine-test-exec"
+launcher="$1/tools/plumbing/wine-test-exec"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/bin" "$work/workers/w0/prefix" "$work/workers/w1/prefix"

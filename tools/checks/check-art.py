@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the skin pictures in res/ against what the program expects of them.
 
-    python3 tools/check-art.py [res-directory]
+    python3 tools/checks/check-art.py [res-directory]
 
 Every picture must exist under its resource number, be an 8-bit RGBA PNG of
 exactly the size the windows are laid out for, and be listed in the
@@ -289,7 +289,7 @@ def check_icon(problems, path):
 
 def main(argv):
     res = argv[1] if len(argv) > 1 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), '..', 'res')
+        os.path.dirname(os.path.abspath(__file__)), '..', '..', 'res')
     problems = []
     script_path = os.path.join(res, 'qelmarch.rc')
     script = open(script_path, encoding='utf-8').read() if os.path.exists(script_path) else ''

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks that the program's folders include one another downwards only.
 
-    python3 tools/check-layers.py [source-root]
+    python3 tools/checks/check-layers.py [source-root]
 
 The layers, from the bottom up; a folder may include its own headers and
 those of the layers below it, never those of a layer above or beside it:
@@ -25,7 +25,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z]+)/[^"]+"', re.M)
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..")
     problems = []
     for folder, rank in sorted(RANK.items()):
         path = os.path.join(root, folder)

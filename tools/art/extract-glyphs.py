@@ -1,15 +1,14 @@
 #!/usr/bin/env python3
-"""Renders the glyphs and texts the skin pictures need and stores them in
-tools/make-art.py, so that drawing the pictures needs no font and no
-ImageMagick.
+"""Renders the glyphs and texts the skin pictures need and writes them to
+glyph_data.py beside this script, which make-art.py reads, so that drawing
+the pictures needs no font and no ImageMagick.
 
-    python3 tools/extract-glyphs.py [cjk-font-file]
+    python3 tools/art/extract-glyphs.py [cjk-font-file]
 
 Needs ImageMagick's convert, a CJK font (by default WenQuanYi Micro Hei
 from Debian's fonts-wqy-microhei) and the Liberation fonts (Debian's
 fonts-liberation). Run it again after changing a text below or adding one;
-it rewrites the block between the GLYPHS markers of make-art.py and leaves
-the rest of that file alone.
+it writes glyph_data.py anew.
 
 Chinese glyphs are kept one by one as 8-bit anti-aliased coverage, cropped
 to their ink horizontally and to the band shared by their whole set
@@ -61,10 +60,6 @@ BITMAP_HEIGHT = 7  # the rows of make-art.py's bitmap letters
 # Full-width punctuation keeps only a small gap after its ink: a line of
 # small text has no room for the empty half of its em box.
 SQUEEZED = set('，。、；：！？')
-
-BEGIN_MARK = '# BEGIN GLYPHS'
-END_MARK = '# END GLYPHS'
-
 
 def render(font, size, stroke, ch):
     """Returns (width, height, pen x, baseline y, coverage bytes) of one
@@ -143,9 +138,9 @@ def packed_lines(prefix, packed):
 
 
 def table_text(font):
-    lines = [BEGIN_MARK + ': written by tools/extract-glyphs.py from %s and the'
+    lines = ['# Written by tools/art/extract-glyphs.py from %s and the'
              % os.path.basename(font),
-             '# Liberation fonts; do not edit.',
+             '# Liberation fonts; do not edit: run that script again instead.',
              '# set -> (band height, baseline row, {character: (left bearing, width,',
              '#          advance, base64 of zlib-compressed coverage rows)})',
              'CJK_GLYPHS = {']
@@ -166,7 +161,6 @@ def table_text(font):
         lines.append("    (%r, %d): (%d, %d, %d,  # %s" % (text, scale, width, height, baseline, face))
         lines.extend(packed_lines('        ', packed))
     lines.append('}')
-    lines.append(END_MARK)
     return '\n'.join(lines) + '\n'
 
 
@@ -174,16 +168,10 @@ def main(argv):
     font = argv[1] if len(argv) > 1 else DEFAULT_FONT
     if not os.path.exists(font):
         sys.exit('font not found: %s' % font)
-    target = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'make-art.py')
-    source = open(target, encoding='utf-8').read()
-    start = source.find(BEGIN_MARK)
-    end = source.find(END_MARK)
-    if start < 0 or end < start:
-        sys.exit('%s has no %s ... %s block' % (target, BEGIN_MARK, END_MARK))
-    end = source.index('\n', end) + 1
-    updated = source[:start] + table_text(font) + source[end:]
+    target = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'glyph_data.py')
+    text = table_text(font)
     with open(target, 'w', encoding='utf-8') as f:
-        f.write(updated)
+        f.write(text)
 
 
 if __name__ == '__main__':
