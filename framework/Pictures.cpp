@@ -265,8 +265,8 @@ UINT ArtScaleForDpi(UINT dpi) { return dpi > kDefaultDpi ? 2 : 1; }
 
 SIZE SizeFittedToDpi(SIZE drawn, UINT artScale, UINT dpi)
 {
-    const int drawnFor = static_cast<int>(kDefaultDpi * ArtScaleOf(artScale));
-    return SIZE{::MulDiv(drawn.cx, static_cast<int>(dpi), drawnFor), ::MulDiv(drawn.cy, static_cast<int>(dpi), drawnFor)};
+    const UINT drawnFor = kDefaultDpi * ArtScaleOf(artScale);
+    return SIZE{ScaleBetweenDpis(drawn.cx, drawnFor, dpi), ScaleBetweenDpis(drawn.cy, drawnFor, dpi)};
 }
 
 BitmapPtr FitPictureToDpi(BitmapPtr picture, UINT artScale, UINT dpi)

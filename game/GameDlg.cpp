@@ -227,7 +227,7 @@ void CGameDlg::OnDpiChanged(UINT dpi, const RECT& rcSuggested)
                  dpi);
     MoveRestoredRect(rcSuggested);
     PlacePage();
-    m_browser.ZoomPagesForDpi(dpi);
+    m_browser.ZoomPagesToWindowScale();
     ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     OnPaintFrame();
 }

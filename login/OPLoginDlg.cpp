@@ -209,7 +209,7 @@ void COPLoginDlg::OnDpiChanged(UINT dpi, const RECT& rcSuggested)
     CTranslucentDialog::OnDpiChanged(dpi, rcSuggested);
     UseIconsFor(dpi);
     if (COPStdDlg* pLoginPage = GetLoginPageDlg())
-        pLoginPage->m_browser.ZoomPagesForDpi(dpi);
+        pLoginPage->m_browser.ZoomPagesToWindowScale();
 }
 
 void COPLoginDlg::StartAnimation() { SetTimer(kAnimationTimer, kAnimationPeriodMs); }

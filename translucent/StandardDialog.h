@@ -16,6 +16,11 @@ public:
     void OnOK() override;
     void OnCancel() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The translucent dialog below has moved to dpi. Its DPI is the one
+    // this dialog is drawn and laid out for, and what its own windows (the
+    // browser host) ask for: the scale tells this window nothing of itself
+    // when the change is not the system's.
+    void FollowDpi(UINT dpi) { SetDpi(dpi); }
 
 protected:
     // The translucent dialog below places and sizes this one, at every DPI.

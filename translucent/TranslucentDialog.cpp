@@ -178,6 +178,7 @@ void CTranslucentDialog::MakeStandardDialog()
     ClientToScreen(&ptClient);
     ::SetWindowPos(m_pStandardDlg->m_hWnd, nullptr, ptClient.x, ptClient.y, rcClient.right, rcClient.bottom,
                    SWP_NOZORDER | SWP_NOACTIVATE);
+    m_pStandardDlg->FollowDpi(Dpi());
     LayOutStandardDialog(Dpi());
 }
 
@@ -191,8 +192,10 @@ void CTranslucentDialog::OnDpiChanged(UINT dpi, const RECT& rcSuggested)
     m_bRenderSuppressed = true;
     TakeNewBackground();
     LayOutControls(dpi);
-    if (m_pStandardDlg)
+    if (m_pStandardDlg) {
+        m_pStandardDlg->FollowDpi(dpi);
         LayOutStandardDialog(dpi);
+    }
     m_bRenderSuppressed = wasSuppressed;
     m_renderer.InvalidateAll();
     // The companion follows the move and the size, or the restore.

@@ -2,6 +2,7 @@
 
 #include "web/BrowserEventSink.h"
 #include "web/BrowserSite.h"
+#include "framework/Dialog.h"
 #include "framework/Dpi.h"
 #include "framework/OleSession.h"
 
@@ -49,7 +50,7 @@ struct OwnedVariant {
 
 }  // namespace
 
-CHtmlView::CHtmlView() : m_dwEventCookie(0), m_bCreating(false), m_nPageDpi(0), m_bPageZoomed(false) {}
+CHtmlView::CHtmlView() : m_dwEventCookie(0), m_bCreating(false), m_bPageZoomed(false) {}
 
 CHtmlView::~CHtmlView() { DestroyBrowser(); }
 
@@ -247,11 +248,14 @@ bool CHtmlView::LoadDocumentText(const std::wstring& html)
 
 HRESULT CHtmlView::OnGetHostInfo(DOCHOSTUIINFO*) { return S_OK; }
 
-int CHtmlView::PageZoomPercent() const
+UINT CHtmlView::PageDpi() const
 {
-    const UINT dpi = m_nPageDpi ? m_nPageDpi : GetDpiForWindowOr96(m_hWnd);
-    return ::MulDiv(100, static_cast<int>(dpi), static_cast<int>(kDefaultDpi));
+    if (const auto* pDialog = dynamic_cast<const CDialog*>(CWnd::FromHandlePermanent(GetParent())))
+        return pDialog->Dpi();
+    return GetDpiForWindowOr96(m_hWnd);
 }
+
+int CHtmlView::PageZoomPercent() const { return ScaleForDpi(100, PageDpi()); }
 
 void CHtmlView::ApplyPageZoom()
 {
@@ -265,9 +269,8 @@ void CHtmlView::ApplyPageZoom()
     m_pBrowser->ExecWB(OLECMDID_OPTICAL_ZOOM, OLECMDEXECOPT_DONTPROMPTUSER, &percent.value, nullptr);
 }
 
-void CHtmlView::ZoomPagesForDpi(UINT dpi)
+void CHtmlView::ZoomPagesToWindowScale()
 {
-    m_nPageDpi = dpi;
     m_bPageZoomed = true;
     ApplyPageZoom();
 }

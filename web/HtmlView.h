@@ -61,19 +61,19 @@ public:
     virtual HRESULT OnGetHostInfo(DOCHOSTUIINFO* pInfo);
     virtual HRESULT OnShowContextMenu(DWORD dwID, POINT* ppt, IUnknown* pcmdtReserved, IDispatch* pdispReserved);
 
-    // The display scale of the view's window, as the page's zoom in percent
-    // (100 at 96 DPI). At another scale the host tells the engine it is
-    // DPI aware, and every page is zoomed to it, so the page lays out in CSS
-    // pixels and draws crisp; at 100 the engine is left as it is.
+    // The display scale of the dialog the view is placed in (its window's
+    // own when it is in none), as the page's zoom in percent (100 at 96 DPI).
+    // At another scale the host tells the engine it is DPI aware, and every
+    // page is zoomed to it, so the page lays out in CSS pixels and draws
+    // crisp; at 100 the engine is left as it is.
     int PageZoomPercent() const;
     // Zooms the page to PageZoomPercent with one command, once each page's
     // own document is complete (its frames' are not). A page that was once
     // zoomed is zoomed at 100 too, so it comes back from a scale.
     void ApplyPageZoom();
-    // The scale the window holding the view has moved to: from now on the
-    // pages follow it, in place of what the view's window reports, and the
-    // page shown is zoomed to it at once, to 100 as well.
-    void ZoomPagesForDpi(UINT dpi);
+    // The dialog holding the view has moved to another scale: the page
+    // shown is zoomed to it at once, to 100 as well.
+    void ZoomPagesToWindowScale();
 
     // Offers keyboard messages to the page first, so Tab, Enter, Backspace
     // and the clipboard keys work inside it.
@@ -97,6 +97,10 @@ private:
     bool CreateBrowser();
     void DestroyBrowser();
     void FitBrowser();
+    // The scale the pages follow: the dialog's, which every change of scale
+    // reaches first, rather than the window's own answer, which can lag
+    // behind it.
+    UINT PageDpi() const;
 
     ComPtr<IOleObject> m_pOleObject;
     ComPtr<IWebBrowser2> m_pBrowser;
@@ -105,7 +109,5 @@ private:
     ComPtr<IConnectionPoint> m_pConnectionPoint;
     DWORD m_dwEventCookie;
     bool m_bCreating;
-    // Told by ZoomPagesForDpi; 0 until then.
-    UINT m_nPageDpi;
     bool m_bPageZoomed;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/Dialog.h"
+#include "framework/Dpi.h"
 #include "framework/Handles.h"
 #include "test_resource.h"
 #include "web/HtmlCtrl.h"
@@ -52,5 +53,11 @@ struct BrowserReferences {
 class HostDialog : public CDialog {
 public:
     HostDialog() : CDialog(IDD_TEST_POPUP) {}
+    // Found at the scale it opened at, as the program's dialogs take theirs.
+    BOOL OnInitDialog() override
+    {
+        SetDpi(GetDpiForWindowOr96(m_hWnd));
+        return CDialog::OnInitDialog();
+    }
     CHtmlCtrl page;
 };
