@@ -62,6 +62,9 @@ COPLoginDlg::COPLoginDlg(std::unique_ptr<Gdiplus::Bitmap> pSkin, UINT skinDpi)
     for (auto& pButton : m_pButtons)
         pButton = std::make_unique<CTranslucentButton>();
     DeferTemplateControls();
+    // Its memory is the slowest part of the first frame to write the first
+    // time: begun now, it is ready by the time the window draws.
+    MakeSurfaceAhead(CLoginSkin::SizeForDpi(skinDpi));
     m_picturesAhead.dpi = skinDpi;
     m_pDecodingAhead = std::make_unique<CBackgroundTask>([this] {
         const UINT dpi = m_picturesAhead.dpi;
@@ -69,8 +72,6 @@ COPLoginDlg::COPLoginDlg(std::unique_ptr<Gdiplus::Bitmap> pSkin, UINT skinDpi)
             m_picturesAhead.strips.push_back(LoadStateStripForDpi(button.picture, dpi));
         for (UINT picture : kAnimationFrames)
             m_picturesAhead.frames.push_back(LoadPictureForDpi(picture, dpi));
-        // Before the controls need their fonts.
-        CTranslucentWnd::LookUpFontAhead();
     });
 }
 
@@ -181,20 +182,23 @@ void COPLoginDlg::LayOutStandardDialog(UINT dpi)
 
 BOOL COPLoginDlg::OnInitDialog()
 {
-    UseIconsFor(Dpi());
-    m_bossKey.Register(m_hWnd);
-    m_trayIcon.Prepare(m_hWnd, m_scaledIcons.SmallOr(m_hIcon), g_strTrayTip);
-    {
-        // The shell takes the icon in a process of its own: this thread lays
-        // out and draws the first frame meanwhile. The icon is there before
-        // the window shows.
-        CBackgroundTask adding([this] { m_trayIcon.Add(); });
-        CTranslucentDialog::OnInitDialog();
-    }
+    // The icons, the hot key and the tray icon follow the first frame.
+    CTranslucentDialog::OnInitDialog();
     return TRUE;
 }
 
-void COPLoginDlg::OnFirstFrameShown() { CreateTemplateControls(); }
+void COPLoginDlg::OnFirstFrameShown()
+{
+    // Run before the loop takes any input: Ctrl+1, the tray icon and the
+    // controls are all there for the first key or click.
+    UseIconsFor(Dpi());
+    m_bossKey.Register(m_hWnd);
+    m_trayIcon.Prepare(m_hWnd, m_scaledIcons.SmallOr(m_hIcon), g_strTrayTip);
+    // The shell takes the icon in a process of its own: this thread makes
+    // the controls meanwhile.
+    CBackgroundTask adding([this] { m_trayIcon.Add(); });
+    CreateTemplateControls();
+}
 
 void COPLoginDlg::UseIconsFor(UINT dpi)
 {

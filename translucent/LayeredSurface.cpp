@@ -35,6 +35,7 @@ void CLayeredSurface::Release()
 {
     m_makingAhead.reset();
     m_sectionAhead.reset();
+    m_aheadSize = SIZE{};
     m_section.reset();
     ForgetBackground();
 }
@@ -48,10 +49,15 @@ void CLayeredSurface::ForgetBackground()
 
 void CLayeredSurface::MakeAhead(int width, int height)
 {
+    // One of that size already on its way is kept.
+    if (m_makingAhead && width == m_aheadSize.cx && height == m_aheadSize.cy)
+        return;
     m_makingAhead.reset();
     m_sectionAhead.reset();
+    m_aheadSize = SIZE{};
     if (width <= 0 || height <= 0 || (IsValid() && width == Width() && height == Height()))
         return;
+    m_aheadSize = SIZE{width, height};
     m_makingAhead = std::make_unique<CBackgroundTask>(
         [this, width, height] { m_sectionAhead = std::make_unique<CDibSection>(width, height, false); });
 }

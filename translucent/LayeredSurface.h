@@ -28,7 +28,8 @@ public:
     bool EnsureSize(int width, int height);
     // Starts making a cleared surface of that size on another thread, where
     // its memory is first written, for the next EnsureSize to take up when
-    // it asks for the same size.
+    // it asks for the same size; one of that size already on its way is
+    // kept, one of another size dropped.
     void MakeAhead(int width, int height);
     void Release();
 
@@ -83,4 +84,5 @@ private:
     // for it) before the section it writes.
     std::unique_ptr<CDibSection> m_sectionAhead;
     std::unique_ptr<CBackgroundTask> m_makingAhead;
+    SIZE m_aheadSize{};
 };

@@ -57,6 +57,11 @@ public:
     // before it draws its first frame, so that its creation and the making
     // of the picture need not wait for each other.
     virtual SIZE BackgroundSizeAhead(UINT dpi) { return SIZE{}; }
+    // Starts making the window's surface for a background of that size on
+    // another thread, from before the window exists: a dialog that knows the
+    // size its first background will have. Where the window's background
+    // comes out another size, that surface is dropped and another made.
+    void MakeSurfaceAhead(SIZE size) { m_renderer.MakeSurfaceAhead(size.cx, size.cy); }
 
     // The control is drawn after those registered before it.
     void RegisterTranslucentWnd(CTranslucentWnd* pWnd);

@@ -22,6 +22,7 @@ CTranslucentWnd::CTranslucentWnd(Gdiplus::StringAlignment textAlignment, Gdiplus
       m_bVisible(true),
       m_textFormat(0, LANG_NEUTRAL),
       m_bFontMade(false),
+      m_nFontDpi(kDefaultDpi),
       m_textBrush(Gdiplus::Color(textColour))
 {
     m_textFormat.SetAlignment(textAlignment);
@@ -79,12 +80,11 @@ void CTranslucentWnd::UpdateState()
         m_pListener->OnRenderRequest(this);
 }
 
-void CTranslucentWnd::LookUpFontAhead() { CreateControlFont(kDefaultDpi); }
-
 void CTranslucentWnd::SetFontForDpi(UINT dpi)
 {
-    m_pFont = CreateControlFont(dpi);
-    m_bFontMade = true;
+    m_nFontDpi = dpi;
+    m_pFont.reset();
+    m_bFontMade = false;
 }
 
 RECT CTranslucentWnd::LayerRect() const
@@ -114,10 +114,9 @@ void CTranslucentWnd::DrawImageAndText(Gdiplus::Graphics& graphics, Gdiplus::Ima
     const std::wstring text = GetWindowText();
     if (text.empty())
         return;
-    // Made once, when first needed: a window laid out for its DPI has its
-    // font from then on.
+    // Made once, when first needed, and again after a change of DPI.
     if (!m_bFontMade) {
-        m_pFont = CreateControlFont(kDefaultDpi);
+        m_pFont = CreateControlFont(m_nFontDpi);
         m_bFontMade = true;
     }
     if (m_pFont)

@@ -45,13 +45,11 @@ public:
     // Tells the dialog that the control's look may have changed.
     virtual void UpdateState();
     // Writes the text in the same font for a window at dpi, sized in pixels
-    // for that DPI whatever DPI the surface it is drawn on reports.
+    // for that DPI whatever DPI the surface it is drawn on reports. The font
+    // is looked up when text is first drawn: the imaging library's first
+    // look-up of a font in a process is slow, and a control without text
+    // (a picture button) never needs one.
     void SetFontForDpi(UINT dpi);
-    // Looks the controls' font up once, on any thread. The imaging
-    // library's first look-up of a font in a process is many times slower
-    // than the next: done ahead, beside other work, it leaves the controls
-    // only the quick ones.
-    static void LookUpFontAhead();
 
     std::vector<std::unique_ptr<Gdiplus::Bitmap>> m_stateImages;
     // The dialog that draws the control; not owned.
@@ -63,9 +61,11 @@ public:
 
     // How the window text is drawn over the image.
     Gdiplus::StringFormat m_textFormat;
-    // Made by SetFontForDpi, or at 96 DPI by the first draw that writes text.
+    // Made by the first draw that writes text, for the DPI last given to
+    // SetFontForDpi (96 until then).
     mutable std::unique_ptr<Gdiplus::Font> m_pFont;
     mutable bool m_bFontMade;
+    UINT m_nFontDpi;
     Gdiplus::SolidBrush m_textBrush;
 
 protected:

@@ -125,6 +125,9 @@ TEST_F(BadPictureTest, ALoginWindowWithoutSkinOpensEmptyPushesNothingAndStillExi
     auto* login = new COPLoginDlg(LoadPngResource(IDP_TEST_UNDECODABLE));
     app.m_pMainWnd = login;
     ASSERT_TRUE(login->Create(IDD_LOGIN_DIALOG, nullptr));
+    // The loop runs, as the application's does: what follows the first
+    // frame comes even where that frame is empty.
+    PumpPending();
     RECT rc{};
     login->GetWindowRect(&rc);
     EXPECT_EQ(0, rc.right - rc.left);

@@ -1,6 +1,7 @@
 // The login window's first frame comes before its controls' windows: what
 // the player can see and do must not show it. Input given before the
-// controls exist reaches them, anyone listing the window's children finds
+// controls exist reaches them (and finds Ctrl+1, the tray icon and the
+// window's icons there), anyone listing the window's children finds
 // them once the loop has run, and the first frame has the pixels of a
 // window whose controls exist.
 #include "LoginWindowTesting.h"
@@ -79,6 +80,16 @@ TEST_F(LoginWindowTest, InputGivenBeforeTheControlsExistReachesThemOnceTheyDo)
     // Otherwise there would be nothing to show.
     ASSERT_EQ(nullptr, dlg->GetDlgItem(IDC_OFFICIAL_SITE)) << "the controls were made before the first frame";
     ASSERT_TRUE(dlg->IsWindowVisible());
+    // Ctrl+1, the tray icon and the window's icons follow the first frame
+    // too, but are there by the time the first input is handled.
+    bool hotKeyTaken = false;
+    bool trayIconThere = false;
+    bool iconsSet = false;
+    dlg->onOK = [&] {
+        hotKeyTaken = !CtrlOneIsFree();
+        trayIconThere = TrayIconPresent(dlg->TrayRecord());
+        iconsSet = dlg->SendMessage(WM_GETICON, ICON_SMALL, 0) != 0 && dlg->SendMessage(WM_GETICON, ICON_BIG, 0) != 0;
+    };
 
     // Space for the control that has the focus once the controls exist (the
     // template's first, OK), then a click on the official-site button, both
@@ -100,6 +111,9 @@ TEST_F(LoginWindowTest, InputGivenBeforeTheControlsExistReachesThemOnceTheyDo)
         << dlg->opened.size() << " addresses";
     EXPECT_EQ((std::vector<std::wstring>{L"http://site.test/"}), dlg->opened);
     EXPECT_EQ(1, dlg->okCalls);
+    EXPECT_TRUE(hotKeyTaken) << "Ctrl+1 was not registered when the first key was handled";
+    EXPECT_TRUE(trayIconThere) << "the tray icon was not there when the first key was handled";
+    EXPECT_TRUE(iconsSet) << "the window had no icons when the first key was handled";
 }
 
 TEST_F(LoginWindowTest, TheTemplatesControlsAreListedOnceTheLoopHasRunAndBindToVersionSix)

@@ -56,8 +56,12 @@ public:
     const std::list<CTranslucentWnd*>& DrawingList() const { return m_translucentWnds; }
     Gdiplus::Bitmap* Frame(size_t index) const { return FrameAt(static_cast<UINT>(index)); }
 
+    // Runs as OK is handled, before the window's own handling.
+    std::function<void()> onOK;
     void OnOK() override
     {
+        if (onOK)
+            onOK();
         ++okCalls;
         COPLoginDlg::OnOK();
     }
