@@ -8,9 +8,9 @@ namespace {
 // Every control's text: Arial at 12 points.
 constexpr float kFontPoints = 12.0f;
 
-std::unique_ptr<Gdiplus::Font> CreateControlFont(UINT dpi)
+std::unique_ptr<Gdiplus::Font> CreateControlFont(float pixels)
 {
-    return CreateFontWithFallback(L"Arial", FontPixelsForDpi(kFontPoints, dpi), Gdiplus::UnitPixel);
+    return CreateFontWithFallback(L"Arial", pixels, Gdiplus::UnitPixel);
 }
 
 }  // namespace
@@ -22,7 +22,7 @@ CTranslucentWnd::CTranslucentWnd(Gdiplus::StringAlignment textAlignment, Gdiplus
       m_bVisible(true),
       m_textFormat(0, LANG_NEUTRAL),
       m_bFontMade(false),
-      m_nFontDpi(kDefaultDpi),
+      m_fontPixels(FontPixelsForDpi(kFontPoints, kDefaultDpi)),
       m_textBrush(Gdiplus::Color(textColour))
 {
     m_textFormat.SetAlignment(textAlignment);
@@ -82,7 +82,7 @@ void CTranslucentWnd::UpdateState()
 
 void CTranslucentWnd::SetFontForDpi(UINT dpi)
 {
-    m_nFontDpi = dpi;
+    m_fontPixels = FontPixelsForDpi(kFontPoints, dpi);
     m_pFont.reset();
     m_bFontMade = false;
 }
@@ -116,7 +116,7 @@ void CTranslucentWnd::DrawImageAndText(Gdiplus::Graphics& graphics, Gdiplus::Ima
         return;
     // Made once, when first needed, and again after a change of DPI.
     if (!m_bFontMade) {
-        m_pFont = CreateControlFont(m_nFontDpi);
+        m_pFont = CreateControlFont(m_fontPixels);
         m_bFontMade = true;
     }
     if (m_pFont)

@@ -61,11 +61,11 @@ public:
 
     // How the window text is drawn over the image.
     Gdiplus::StringFormat m_textFormat;
-    // Made by the first draw that writes text, for the DPI last given to
-    // SetFontForDpi (96 until then).
+    // Made by the first draw that writes text, at the size in pixels the
+    // DPI last given to SetFontForDpi asks for (96's until then).
     mutable std::unique_ptr<Gdiplus::Font> m_pFont;
     mutable bool m_bFontMade;
-    UINT m_nFontDpi;
+    float m_fontPixels;
     Gdiplus::SolidBrush m_textBrush;
 
 protected:

@@ -262,6 +262,36 @@ TEST_F(TranslucentButtonTest, DrawsItsTextCentredInBlackOverTheImage)
     EXPECT_EQ(0, CountPixels(dlg, RECT{20, 60, 100, 90}, IsDark));
 }
 
+// Rows of rc that hold any dark pixel: how tall the text is drawn.
+int DarkRows(TestTranslucentDialog& dlg, const RECT& rc)
+{
+    int rows = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        rows += CountPixels(dlg, RECT{rc.left, y, rc.right, y + 1}, IsDark) > 0 ? 1 : 0;
+    return rows;
+}
+
+TEST_F(TranslucentButtonTest, TextIsDrawnInTheFontOfTheDpiItWasLastLaidOutFor)
+{
+    // The font is made only when text is first drawn, for the last DPI given.
+    int rows[2] = {};
+    const UINT dpis[2] = {96, 192};
+    for (int i = 0; i < 2; ++i) {
+        TestTranslucentDialog dlg(SolidBitmap(200, 100, 0xFFFFFFFF));
+        dlg.setUpControls = [&](TestTranslucentDialog& d) {
+            d.Place(d.buttonB, 20, 10, {SolidBitmap(160, 80, 0xFFFFFFFF)});  // text "Go"
+            d.buttonB.SetFontForDpi(144);
+            d.buttonB.SetFontForDpi(dpis[i]);
+        };
+        ASSERT_TRUE(dlg.Create());
+        rows[i] = DarkRows(dlg, RECT{20, 10, 180, 90});
+    }
+    EXPECT_GT(rows[0], 5);
+    // Twice the DPI, about twice as tall; the 144 given first does not count.
+    EXPECT_GT(rows[1], rows[0] * 17 / 10) << rows[0] << " rows at 96 DPI, " << rows[1] << " at 192";
+    EXPECT_LT(rows[1], rows[0] * 23 / 10) << rows[0] << " rows at 96 DPI, " << rows[1] << " at 192";
+}
+
 TEST_F(TranslucentButtonTest, RealPointerMovesShowHoverUntilThePointerLeaves)
 {
     TestTranslucentDialog dlg(SolidBitmap(200, 100, 0xFF000080));
