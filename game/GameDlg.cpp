@@ -50,7 +50,7 @@ bool CGameDlg::Open(CWnd& owner, ITrayTipOwner& trayTipOwner, const std::wstring
     FitToWorkArea();
     ArrangeWindow();
     ModifyStyleEx(0, WS_EX_APPWINDOW, 0);
-    m_browser.Navigate2(address, 0, nullptr, nullptr, nullptr, 0);
+    m_browser.OpenPage(address);
     ShowWindow(SW_SHOW);
     return true;
 }

@@ -224,7 +224,7 @@ void COPLoginDlg::OpenLoginPage(const std::wstring& address)
     if (!IsWindow() || !pLoginPage)
         return;
     pLoginPage->CreateLoginPage();
-    pLoginPage->m_browser.Navigate2(address, 0, nullptr, nullptr, nullptr, 0);
+    pLoginPage->m_browser.OpenPage(address);
 }
 
 void COPLoginDlg::OnOK() {}

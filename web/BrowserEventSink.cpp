@@ -189,6 +189,9 @@ HRESULT STDMETHODCALLTYPE CBrowserEventSink::Invoke(DISPID dispIdMember, REFIID,
         case DISPID_BEFORENAVIGATE2:
             hr = BeforeNavigate2(*pDispParams);
             break;
+        case DISPID_NAVIGATECOMPLETE2:
+            hr = NavigateComplete2(*pDispParams);
+            break;
         case DISPID_DOCUMENTCOMPLETE:
             hr = DocumentComplete(*pDispParams);
             break;
@@ -225,6 +228,7 @@ HRESULT CBrowserEventSink::BeforeNavigate2(const DISPPARAMS& params)
     const std::wstring targetFrame = TextOf(params.rgvarg[3]);
     const std::vector<BYTE> postedData = BytesOf(params.rgvarg[2]);
     const std::wstring headers = TextOf(params.rgvarg[1]);
+    const bool bTopLevel = m_pView && m_pView->IsViewBrowser(DispatchOf(params.rgvarg[6]));
 
     BOOL bCancel = *pCancel != VARIANT_FALSE;
     HRESULT hr = S_OK;
@@ -233,12 +237,25 @@ HRESULT CBrowserEventSink::BeforeNavigate2(const DISPPARAMS& params)
         if (m_pView)
             m_pView->OnBeforeNavigate2(url.c_str(), flags, targetFrame.c_str(), postedData, headers.c_str(),
                                        &bCancel);
+        if (m_pView && bTopLevel && !bCancel)
+            m_pView->OnTopLevelNavigationStarting(url.c_str(), !postedData.empty());
     } catch (...) {
         TraceCaughtException(L"BeforeNavigate2 handler");
         hr = E_UNEXPECTED;
     }
     *pCancel = bCancel ? VARIANT_TRUE : VARIANT_FALSE;
     return hr;
+}
+
+// NavigateComplete2(pDisp, URL)
+HRESULT CBrowserEventSink::NavigateComplete2(const DISPPARAMS& params)
+{
+    if (params.cArgs != 2)
+        return DISP_E_BADPARAMCOUNT;
+    const std::wstring url = TextOf(params.rgvarg[0]);
+    if (m_pView && m_pView->IsViewBrowser(DispatchOf(params.rgvarg[1])))
+        m_pView->OnTopLevelNavigateComplete(url.c_str());
+    return S_OK;
 }
 
 // DocumentComplete(pDisp, URL)

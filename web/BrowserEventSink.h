@@ -35,6 +35,7 @@ public:
 private:
     virtual ~CBrowserEventSink();
     HRESULT BeforeNavigate2(const DISPPARAMS& params);
+    HRESULT NavigateComplete2(const DISPPARAMS& params);
     HRESULT DocumentComplete(const DISPPARAMS& params);
     HRESULT TitleChange(const DISPPARAMS& params);
     HRESULT NavigateError(const DISPPARAMS& params);

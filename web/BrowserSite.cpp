@@ -1,6 +1,7 @@
 #include "web/BrowserSite.h"
 
 #include "framework/Diagnostics.h"
+#include "web/NavigateErrors.h"
 #include "web/HtmlView.h"
 
 namespace {
@@ -37,6 +38,10 @@ HRESULT STDMETHODCALLTYPE CBrowserSite::QueryInterface(REFIID riid, void** ppv)
         *ppv = static_cast<IDocHostUIHandler*>(this);
     else if (IsEqualIID(riid, IID_IOleCommandTarget))
         *ppv = static_cast<IOleCommandTarget*>(this);
+    else if (IsEqualIID(riid, IID_IServiceProvider))
+        *ppv = static_cast<IServiceProvider*>(this);
+    else if (IsEqualIID(riid, IID_IHttpSecurity) || IsEqualIID(riid, IID_IWindowForBindingUI))
+        *ppv = static_cast<IHttpSecurity*>(this);
     else
         return E_NOINTERFACE;
     AddRef();
@@ -218,13 +223,60 @@ HRESULT STDMETHODCALLTYPE CBrowserSite::FilterDataObject(IDataObject*, IDataObje
     return S_FALSE;
 }
 
+// IServiceProvider, IHttpSecurity: before the engine lets a page, a frame
+// or anything inside them go on past a certificate that cannot be trusted,
+// it asks here, and only a host that answers nothing lets it put the
+// question to the player (Yes, the default, goes on to the server). A
+// certificate problem is refused: the navigation fails with its certificate
+// status, and the page control shows the client's page with no way on.
+// Every other problem is left to the engine (S_FALSE), and no other service
+// is offered, so the engine asks what it asked before. Engines that never
+// ask the host put the network library's own question up instead, which
+// the page's prompt guard answers (web/CertificatePromptGuard.h).
+
+HRESULT STDMETHODCALLTYPE CBrowserSite::QueryService(REFGUID guidService, REFIID riid, void** ppv)
+{
+    if (!ppv)
+        return E_POINTER;
+    *ppv = nullptr;
+    if (!IsEqualGUID(guidService, IID_IHttpSecurity))
+        return E_NOINTERFACE;
+    return QueryInterface(riid, ppv);
+}
+
+// Where a problem that is not refused is asked about: over the window the
+// page is in, as the engine would.
+HRESULT STDMETHODCALLTYPE CBrowserSite::GetWindow(REFGUID, HWND* phwnd)
+{
+    if (!phwnd)
+        return E_POINTER;
+    const HWND hView = ViewWindow();
+    *phwnd = hView ? ::GetAncestor(hView, GA_ROOT) : nullptr;
+    return *phwnd ? S_OK : E_FAIL;
+}
+
+HRESULT STDMETHODCALLTYPE CBrowserSite::OnSecurityProblem(DWORD dwProblem)
+{
+    if (ClassifyNavigateError(dwProblem) != NavigateFailure::kCertificate)
+        return S_FALSE;
+    TraceW(L"a certificate problem refused, error ", dwProblem);
+    if (m_pView) {
+        try {
+            m_pView->OnCertificateRefused(dwProblem);
+        } catch (...) {
+            TraceCaughtException(L"OnCertificateRefused handler");
+        }
+    }
+    return E_ABORT;
+}
+
 // IOleCommandTarget: the document host asks here before it shows one of its
 // own dialogs. Only the script-error prompt is answered: by default the
 // engine stops the page's scripts and asks the player, in a modal box,
 // whether to go on, and a game page half stopped is worse than one error
 // ignored. The answer needs nothing from the view, so it holds after the
-// view has gone too. Every other dialog (security, downloads, log-in
-// prompts) is declined and keeps the engine's own handling.
+// view has gone too. Every other dialog (downloads, log-in prompts) is
+// declined here and keeps the engine's own handling.
 
 HRESULT STDMETHODCALLTYPE CBrowserSite::QueryStatus(const GUID* pguidCmdGroup, ULONG, OLECMD[], OLECMDTEXT*)
 {

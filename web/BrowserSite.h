@@ -1,6 +1,8 @@
 // The container side of an embedded WebBrowser control: its client site,
-// in-place site and frame, the document host's UI handler and the command
-// target the document host asks before it shows a dialog. The view owns
+// in-place site and frame, the document host's UI handler, the command
+// target the document host asks before it shows a dialog, and the one
+// service the host offers the engine: the answer to a secure connection's
+// problem. The view owns
 // one reference; the browser holds others until it is closed. Once the view
 // detaches, every call answers with a harmless default, because the browser
 // may still call in while it shuts down.
@@ -10,6 +12,8 @@
 #include <ole2.h>
 #include <docobj.h>
 #include <mshtmhst.h>
+#include <servprov.h>
+#include <urlmon.h>
 
 class CHtmlView;
 
@@ -17,7 +21,9 @@ class CBrowserSite : public IOleClientSite,
                      public IOleInPlaceSite,
                      public IOleInPlaceFrame,
                      public IDocHostUIHandler,
-                     public IOleCommandTarget {
+                     public IOleCommandTarget,
+                     public IServiceProvider,
+                     public IHttpSecurity {
 public:
     explicit CBrowserSite(CHtmlView* pView);
     CBrowserSite(const CBrowserSite&) = delete;
@@ -98,6 +104,15 @@ public:
                                           OLECMDTEXT* pCmdText) override;
     HRESULT STDMETHODCALLTYPE Exec(const GUID* pguidCmdGroup, DWORD nCmdID, DWORD nCmdexecopt, VARIANT* pvaIn,
                                    VARIANT* pvaOut) override;
+
+    // IServiceProvider: IHttpSecurity, asked for by the engine's binding of
+    // the page and of everything in it; every other service keeps the
+    // engine's own.
+    HRESULT STDMETHODCALLTYPE QueryService(REFGUID guidService, REFIID riid, void** ppv) override;
+
+    // IWindowForBindingUI and IHttpSecurity
+    HRESULT STDMETHODCALLTYPE GetWindow(REFGUID rguidReason, HWND* phwnd) override;
+    HRESULT STDMETHODCALLTYPE OnSecurityProblem(DWORD dwProblem) override;
 
 private:
     virtual ~CBrowserSite();

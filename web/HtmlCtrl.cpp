@@ -1,6 +1,7 @@
 #include "web/HtmlCtrl.h"
 
 #include "framework/Diagnostics.h"
+#include "web/WebAddress.h"
 
 #include <objbase.h>
 
@@ -13,6 +14,9 @@ namespace {
 constexpr UINT kShowOwnPageMessage = WM_APP + 0x20;
 constexpr UINT kRetryMessage = WM_APP + 0x21;
 constexpr UINT_PTR kRetryTimerId = 0x7279;
+constexpr UINT_PTR kTryBoundTimerId = 0x7462;
+// What a try that ran out counts as: the engine's own time-out.
+constexpr DWORD kTryTimedOut = 0x800C000B;  // INET_E_CONNECTION_TIMEOUT
 
 // Seconds from a failure to the next try: the first tries come soon, for a
 // portal that was only a moment away; then once a minute, which a portal
@@ -51,6 +55,11 @@ CHtmlCtrl::CHtmlCtrl()
       m_bOwnPagePending(false),
       m_bAwaitingOwnPage(false),
       m_bRetriesEnded(false),
+      m_bTryWatched(false),
+      m_bTryPosted(false),
+      m_bStoppingTry(false),
+      m_bCertificateRefused(false),
+      m_nTryBoundMs(kTryBoundMs),
       m_strRetryAddress(MakeRetryAddress()),
       m_pRetryClock(nullptr)
 {
@@ -87,6 +96,11 @@ LRESULT CHtmlCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         OnDestroy();
         return 0;
     case WM_TIMER:
+        if (wParam == kTryBoundTimerId) {
+            ::KillTimer(m_hWnd, kTryBoundTimerId);
+            OnTryBoundPassed();
+            return 0;
+        }
         if (wParam != kRetryTimerId)
             break;
         ::KillTimer(m_hWnd, kRetryTimerId);
@@ -131,6 +145,12 @@ BOOL CHtmlCtrl::PreTranslateMessage(MSG* pMsg)
     return CHtmlView::PreTranslateMessage(pMsg);
 }
 
+void CHtmlCtrl::OpenPage(const std::wstring& address)
+{
+    m_strHomeAddress = address;
+    Navigate2(address);
+}
+
 void CHtmlCtrl::Reload()
 {
     if (IsRetrying())
@@ -153,15 +173,35 @@ void CHtmlCtrl::OnBeforeNavigate2(LPCWSTR lpszURL, DWORD, LPCWSTR, const std::ve
 void CHtmlCtrl::OnNavigateError(LPCWSTR lpszURL, DWORD dwStatus, BOOL bTopLevel, BOOL* pbCancel)
 {
     // A frame's failure is its page's business.
-    if (!bTopLevel || !m_ownPageMaker || m_bRetriesEnded || !m_hWnd)
+    if (!bTopLevel)
         return;
-    const NavigateFailure failure = ClassifyNavigateError(dwStatus);
+    const bool bCertificateRefused = m_bCertificateRefused;
+    EndTryWatch();
+    if (m_bStoppingTry) {
+        if (pbCancel)
+            *pbCancel = TRUE;
+        return;
+    }
+    if (!m_ownPageMaker || m_bRetriesEnded || !m_hWnd)
+        return;
+    NavigateFailure failure = ClassifyNavigateError(dwStatus);
+    // However the engine reports a navigation the site stopped at its
+    // certificate, it is a certificate failure.
+    if (bCertificateRefused)
+        failure = NavigateFailure::kCertificate;
     if (failure == NavigateFailure::kNone)
         return;
     if (pbCancel)
         *pbCancel = TRUE;
-    if (lpszURL && *lpszURL && !IsBlank(lpszURL))
-        m_strFailedAddress = lpszURL;
+    const std::wstring address(lpszURL ? lpszURL : L"");
+    Fail(address, failure, m_bTryPosted && (address.empty() || address == m_strTryAddress));
+}
+
+void CHtmlCtrl::Fail(const std::wstring& address, NavigateFailure failure, bool bPosted)
+{
+    const std::wstring next = TryAddressAfter(address, bPosted);
+    if (!next.empty())
+        m_strNextTryAddress = next;
     m_failure = failure;
     m_nNextDelayMs = kRetryDelaysSeconds[m_nFailures < kRetryDelayCount ? m_nFailures : kRetryDelayCount - 1] * 1000;
     if (m_nFailures < kRetryDelayCount)
@@ -170,6 +210,68 @@ void CHtmlCtrl::OnNavigateError(LPCWSTR lpszURL, DWORD dwStatus, BOOL bTopLevel,
     WatchNetwork();
     m_bOwnPagePending = true;
     TraceIfZero(::PostMessageW(m_hWnd, kShowOwnPageMessage, 0, 0), L"PostMessageW, the client's own page");
+}
+
+// A try is made on the client's own authority, with nobody's click behind
+// it: it opens only a web address, and never sends a form's data again
+// (a log-in or a payment sent twice), so those go back to the page the
+// control stands for.
+std::wstring CHtmlCtrl::TryAddressAfter(const std::wstring& address, bool bPosted) const
+{
+    if (!bPosted && IsWebAddress(address))
+        return address;
+    if (IsWebAddress(m_strHomeAddress))
+        return m_strHomeAddress;
+    return std::wstring();
+}
+
+void CHtmlCtrl::OnTopLevelNavigationStarting(LPCWSTR lpszURL, bool bPosted)
+{
+    m_bCertificateRefused = false;
+    const std::wstring address(lpszURL ? lpszURL : L"");
+    const bool bWeb = IsWebAddress(address);
+    m_strTryAddress = bWeb ? address : std::wstring();
+    m_bTryPosted = bWeb && bPosted;
+    if (!m_ownPageMaker || m_bRetriesEnded || !bWeb) {
+        EndTryWatch();
+        return;
+    }
+    WatchTry();
+}
+
+void CHtmlCtrl::OnTopLevelNavigateComplete(LPCWSTR) { EndTryWatch(); }
+
+void CHtmlCtrl::OnCertificateRefused(DWORD) { m_bCertificateRefused = true; }
+
+void CHtmlCtrl::WatchTry()
+{
+    if (!m_hWnd)
+        return;
+    m_bTryWatched = TraceIfZero(::SetTimer(m_hWnd, kTryBoundTimerId, m_nTryBoundMs, nullptr),
+                                L"SetTimer, the bound of a try") != 0;
+}
+
+void CHtmlCtrl::EndTryWatch()
+{
+    if (m_bTryWatched && m_hWnd)
+        ::KillTimer(m_hWnd, kTryBoundTimerId);
+    m_bTryWatched = false;
+}
+
+void CHtmlCtrl::OnTryBoundPassed()
+{
+    if (!m_bTryWatched)
+        return;
+    const bool bCertificateRefused = m_bCertificateRefused;
+    EndTryWatch();
+    if (!m_ownPageMaker || m_bRetriesEnded || !m_hWnd)
+        return;
+    TraceW(L"a try of the page went unanswered for ", m_nTryBoundMs, L" ms: stopped");
+    m_bStoppingTry = true;
+    Stop();
+    m_bStoppingTry = false;
+    Fail(m_strTryAddress,
+         bCertificateRefused ? NavigateFailure::kCertificate : ClassifyNavigateError(kTryTimedOut), m_bTryPosted);
 }
 
 void CHtmlCtrl::ShowOwnPage()
@@ -185,6 +287,7 @@ void CHtmlCtrl::ShowOwnPage()
 
 void CHtmlCtrl::OnTopLevelDocumentComplete(LPCWSTR lpszURL)
 {
+    EndTryWatch();
     if (IsBlank(lpszURL)) {
         // The blank document the client's own page goes into is there.
         if (m_bAwaitingOwnPage) {
@@ -201,13 +304,13 @@ void CHtmlCtrl::OnRetryDue() { RetryNow(); }
 
 void CHtmlCtrl::RetryNow()
 {
-    if (!IsRetrying() || m_bRetriesEnded || m_strFailedAddress.empty())
+    if (!IsRetrying() || m_bRetriesEnded || m_strNextTryAddress.empty())
         return;
     StopWait();
     m_bOwnPageShown = false;
     m_bOwnPagePending = false;
     m_bAwaitingOwnPage = false;
-    Navigate2(m_strFailedAddress);
+    Navigate2(m_strNextTryAddress);
 }
 
 void CHtmlCtrl::ClearRetries()
@@ -226,6 +329,7 @@ void CHtmlCtrl::ClearRetries()
 void CHtmlCtrl::EndRetries()
 {
     m_bRetriesEnded = true;
+    EndTryWatch();
     ClearRetries();
 }
 

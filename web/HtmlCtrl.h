@@ -3,12 +3,15 @@
 // pages without border, scroll bars, help menu or context menu.
 //
 // When the page cannot reach the portal (a counted NavigateError of the page
-// itself, see web/NavigateErrors.h), the control cancels the engine's error
-// page and shows the client's own in its place, then tries the failed
-// address again by itself: 5, 10, 20 and 40 seconds later, then every
-// minute, and at once when the system says the network is back. The
-// page's retry link, F5 and Reload try at once as well. A page that loads
-// ends the tries.
+// itself, see web/NavigateErrors.h, or a try the server has not answered
+// within its bound), the control cancels the engine's error page and shows
+// the client's own in its place, then tries again by itself: 5, 10, 20 and
+// 40 seconds later, then every minute, and at once when the system says the
+// network is back. The page's retry link, F5 and Reload try at once as
+// well. A page that loads ends the tries. A try goes to the web address
+// that failed; a form's data is never sent again, and an address that is
+// not a web address is never opened again: those tries load the page the
+// control was opened on (OpenPage) afresh.
 #pragma once
 
 #include "web/HtmlView.h"
@@ -34,6 +37,11 @@ public:
     // child; otherwise the result of Create.
     BOOL CreateFromPlaceholder(UINT nID, CWnd* pParent);
 
+    // Navigates to the page the control stands for (the login page, the
+    // game page): where a try goes when the address that failed is not one
+    // to try again.
+    void OpenPage(const std::wstring& address);
+
     // Without a maker the control leaves every failure to the engine.
     void SetOwnPageMaker(OwnPageMaker maker) { m_ownPageMaker = std::move(maker); }
     // Reloads the page without the cache; after a failure, tries the
@@ -58,6 +66,17 @@ public:
     const std::wstring& RetryAddressForTesting() const { return m_strRetryAddress; }
     // The wait is over: the next try is due.
     void OnRetryDue();
+    // How long a try may go unanswered, in place of kTryBoundMs.
+    void SetTryBoundForTesting(UINT boundMs) { m_nTryBoundMs = boundMs; }
+    // A try's bound has passed (the control's timer calls it).
+    void OnTryBoundPassed();
+
+    // A try the server has not answered within this long is stopped and
+    // counted as a time-out: a portal that accepts and never answers (a
+    // hotel's network that swallows packets, a server stuck under load)
+    // must not stop the tries for good. The engine's own time-outs run to
+    // minutes.
+    static const UINT kTryBoundMs = 30000;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The object belongs to its dialog: the window's end does not delete it.
@@ -70,6 +89,9 @@ public:
                            const std::vector<BYTE>& baPostedData, LPCWSTR lpszHeaders, BOOL* pbCancel) override;
     void OnNavigateError(LPCWSTR lpszURL, DWORD dwStatus, BOOL bTopLevel, BOOL* pbCancel) override;
     void OnTopLevelDocumentComplete(LPCWSTR lpszURL) override;
+    void OnTopLevelNavigationStarting(LPCWSTR lpszURL, bool bPosted) override;
+    void OnTopLevelNavigateComplete(LPCWSTR lpszURL) override;
+    void OnCertificateRefused(DWORD dwProblem) override;
 
 protected:
     void OnDestroy();
@@ -82,6 +104,12 @@ private:
     void StopWait();
     void WatchNetwork();
     void ShowOwnPage();
+    // The page failed: the client's own page follows, and the next try waits.
+    void Fail(const std::wstring& address, NavigateFailure failure, bool bPosted);
+    // Where a try goes after a failure of address: empty when nowhere.
+    std::wstring TryAddressAfter(const std::wstring& address, bool bPosted) const;
+    void WatchTry();
+    void EndTryWatch();
 
     OwnPageMaker m_ownPageMaker;
     NavigateFailure m_failure;
@@ -94,7 +122,20 @@ private:
     bool m_bOwnPagePending;
     bool m_bAwaitingOwnPage;
     bool m_bRetriesEnded;
-    std::wstring m_strFailedAddress;
+    // The bound watches the page's own navigation under way.
+    bool m_bTryWatched;
+    // The page's last web navigation (empty after one that was not) and
+    // whether it sent a form's data.
+    bool m_bTryPosted;
+    // The engine is told to stop a try that ran out: what it reports of
+    // that is not a failure of its own.
+    bool m_bStoppingTry;
+    // The site refused a certificate during the page's navigation under way.
+    bool m_bCertificateRefused;
+    UINT m_nTryBoundMs;
+    std::wstring m_strTryAddress;
+    std::wstring m_strHomeAddress;
+    std::wstring m_strNextTryAddress;
     std::wstring m_strRetryAddress;
     std::wstring m_strOwnPage;
     IRetryClock* m_pRetryClock;

@@ -2,6 +2,7 @@
 
 #include "web/BrowserEventSink.h"
 #include "web/BrowserSite.h"
+#include "web/CertificatePromptGuard.h"
 #include "framework/Dialog.h"
 #include "framework/Dpi.h"
 #include "framework/OleSession.h"
@@ -78,6 +79,9 @@ BOOL CHtmlView::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwSt
 
 bool CHtmlView::CreateBrowser()
 {
+    // Before the engine is made: it may put its questions up from the first
+    // navigation on.
+    m_pPromptGuard.reset(new (std::nothrow) CCertificatePromptGuard());
     if (FAILED(::CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject,
                                   reinterpret_cast<void**>(m_pOleObject.put()))))
         return false;
@@ -147,6 +151,7 @@ void CHtmlView::DestroyBrowser()
     ComPtr<CBrowserSite> pSite(std::move(m_pSite));
     if (pSite)
         pSite->Detach();
+    m_pPromptGuard.reset();
 }
 
 void CHtmlView::FitBrowser()
@@ -202,6 +207,12 @@ void CHtmlView::Refresh2(int nLevel)
     m_pBrowser->Refresh2(&level.value);
 }
 
+void CHtmlView::Stop()
+{
+    if (m_pBrowser)
+        m_pBrowser->Stop();
+}
+
 void CHtmlView::OnBeforeNavigate2(LPCWSTR, DWORD, LPCWSTR, const std::vector<BYTE>&, LPCWSTR, BOOL*) {}
 
 void CHtmlView::OnDocumentComplete(LPCWSTR) {}
@@ -211,6 +222,12 @@ void CHtmlView::OnTitleChange(LPCWSTR) {}
 void CHtmlView::OnNavigateError(LPCWSTR, DWORD, BOOL, BOOL*) {}
 
 void CHtmlView::OnTopLevelDocumentComplete(LPCWSTR) {}
+
+void CHtmlView::OnTopLevelNavigationStarting(LPCWSTR, bool) {}
+
+void CHtmlView::OnTopLevelNavigateComplete(LPCWSTR) {}
+
+void CHtmlView::OnCertificateRefused(DWORD) {}
 
 bool CHtmlView::IsViewBrowser(IDispatch* pDisp) const
 {

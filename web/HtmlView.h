@@ -10,10 +10,12 @@
 #include <mshtmhst.h>
 #include <ocidl.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class CBrowserSite;
+class CCertificatePromptGuard;
 class CBrowserEventSink;
 
 class CHtmlView : public CWnd {
@@ -31,6 +33,8 @@ public:
                    LPCWSTR lpszHeaders = nullptr, LPVOID lpvPostData = nullptr, DWORD dwPostDataLen = 0);
     // nLevel is a RefreshConstants value; REFRESH_COMPLETELY bypasses the cache.
     void Refresh2(int nLevel);
+    // Stops whatever the browser is loading.
+    void Stop();
     // The browser while the view has one; no reference is added.
     IWebBrowser2* GetBrowser() const { return m_pBrowser.get(); }
 
@@ -47,6 +51,15 @@ public:
     // The page itself, not one of its frames, finished a document; called
     // before OnDocumentComplete.
     virtual void OnTopLevelDocumentComplete(LPCWSTR lpszURL);
+    // The page itself is on its way to lpszURL: no handler cancelled it.
+    // bPosted when it sends a form's data.
+    virtual void OnTopLevelNavigationStarting(LPCWSTR lpszURL, bool bPosted);
+    // The page's own navigation reached its document: the server answered
+    // and the document is arriving.
+    virtual void OnTopLevelNavigateComplete(LPCWSTR lpszURL);
+    // The site refused to go on past a certificate problem (a WinINet error)
+    // of the page or of something in it; the navigation fails next.
+    virtual void OnCertificateRefused(DWORD dwProblem);
 
     // True when pDisp is this view's own browser, the one that holds the
     // page, rather than a frame's.
@@ -107,6 +120,7 @@ private:
     ComPtr<CBrowserSite> m_pSite;
     ComPtr<CBrowserEventSink> m_pEventSink;
     ComPtr<IConnectionPoint> m_pConnectionPoint;
+    std::unique_ptr<CCertificatePromptGuard> m_pPromptGuard;
     DWORD m_dwEventCookie;
     bool m_bCreating;
     bool m_bPageZoomed;

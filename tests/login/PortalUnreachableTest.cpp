@@ -6,16 +6,20 @@
 #include "TestMainWindow.h"
 #include "framework/WinApp.h"
 #include "login/LoginHtmlCtrl.h"
+#include "web/CertificatePromptGuard.h"
 #include "product/UiTexts.h"
 #include "support/BrowserEvents.h"
 #include "support/BrowserHost.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/LoopbackTlsServer.h"
 #include "support/MessagePump.h"
 #include "support/PageFailureTesting.h"
 
 #include <gtest/gtest.h>
 
 #include <exdisp.h>
+#include <servprov.h>
+#include <urlmon.h>
 
 #include <functional>
 #include <memory>
@@ -349,6 +353,167 @@ TEST_F(PortalUnreachableTest, NoTriesAfterTheHandOverFromARetriedPage)
     const size_t waits = page->clock.waits.size();
     EXPECT_FALSE(page->PageFails(kDownloadFailure, login));
     EXPECT_EQ(waits, page->clock.waits.size());
+}
+
+// Wine's network library does real TLS: a portal whose certificate nobody
+// trusts gives a real certificate error, before which the engine would put
+// its own question to the player, Yes (go on to the server) by default.
+TEST_F(PortalUnreachableTest, APortalWhoseCertificateCannotBeTrustedIsNeverReachedAndNobodyIsAsked)
+{
+    LoopbackTlsServer tls;
+    ASSERT_TRUE(tls.Start()) << "no TLS server on the host";
+    EnginePromptWatch prompts;
+    const LONG refusedBefore = CCertificatePromptGuard::RefusedForTesting();
+    const std::wstring login = tls.Url(L"/micro/?v=1&appid=5");
+    page->control.OpenPage(login);
+    ASSERT_TRUE(page->FailsAgain(login, 1)) << "the engine did not report the certificate";
+    ASSERT_TRUE(page->OwnPageLoads());
+    for (const NavigationRecorder::Failure& failure : page->recorder->failures)
+        std::printf("  %ls: status 0x%08lX\n", failure.url.c_str(), static_cast<unsigned long>(failure.status));
+    std::printf("  server: %s", tls.Log().c_str());
+    EXPECT_EQ(0u, prompts.Seen()) << "the engine asked the player: " << std::string(prompts.Titles()[0].begin(), prompts.Titles()[0].end());
+    EXPECT_GE(tls.Connections(), 1u) << "the engine never reached the server";
+    EXPECT_EQ(0u, tls.Requests()) << "a request went to the untrusted server";
+    const std::wstring html = page->control.OwnPageForTesting();
+    EXPECT_NE(std::wstring::npos, html.find(L"<h1>" + g_strPortalUnverified + L"</h1>"));
+    EXPECT_NE(std::wstring::npos, html.find(g_strNoWayOn));
+
+    // The next try meets the same certificate, and the same answer.
+    page->control.OnRetryDue();
+    ASSERT_TRUE(page->FailsAgain(login, 2));
+    ASSERT_TRUE(page->OwnPageLoads(2));
+    EXPECT_EQ(0u, prompts.Seen());
+    EXPECT_GE(tls.Connections(), 2u);
+    EXPECT_EQ(0u, tls.Requests());
+    EXPECT_EQ(page->clock.waits, (std::vector<UINT>{5000, 10000}));
+    std::printf("  questions answered No: %ld\n", CCertificatePromptGuard::RefusedForTesting() - refusedBefore);
+}
+
+// Where the engine asks its host, the site refuses the certificate, and the
+// navigation then fails with whatever status the engine gives a refusal:
+// it is a certificate failure all the same, also when the engine reports
+// nothing and the try runs out.
+TEST_F(PortalUnreachableTest, ANavigationTheSiteStoppedAtItsCertificateIsACertificateFailureWhateverTheStatus)
+{
+    constexpr LONG kAborted = static_cast<LONG>(0x80004004);  // E_ABORT
+    auto refuseThroughTheSite = [](LoginPage& p) {
+        ComPtr<IOleObject> pOleObject;
+        ComPtr<IOleClientSite> pSite;
+        ComPtr<IServiceProvider> pServices;
+        ComPtr<IHttpSecurity> pSecurity;
+        ASSERT_HRESULT_SUCCEEDED(p.Browser()->QueryInterface(IID_IOleObject, reinterpret_cast<void**>(pOleObject.put())));
+        ASSERT_HRESULT_SUCCEEDED(pOleObject->GetClientSite(pSite.put()));
+        ASSERT_HRESULT_SUCCEEDED(pSite->QueryInterface(IID_IServiceProvider, reinterpret_cast<void**>(pServices.put())));
+        ASSERT_HRESULT_SUCCEEDED(
+            pServices->QueryService(IID_IHttpSecurity, IID_IHttpSecurity, reinterpret_cast<void**>(pSecurity.put())));
+        EXPECT_EQ(E_ABORT, pSecurity->OnSecurityProblem(12045));
+    };
+    const std::wstring login = L"https://portal.example/micro/?v=1&appid=5";
+    BeforeNavigateArgs start;
+    start.url = login;
+
+    {
+        SCOPED_TRACE("reported as aborted");
+        LoginPage p;
+        ASSERT_TRUE(p.Create(mainWindow));
+        start.pDisp = p.Browser();
+        VARIANT_BOOL cancel = VARIANT_FALSE;
+        ASSERT_HRESULT_SUCCEEDED(FireBeforeNavigate2(p.Sink(), start, &cancel));
+        refuseThroughTheSite(p);
+        EXPECT_TRUE(p.PageFails(kAborted, login));
+        ASSERT_TRUE(p.OwnPageLoads());
+        EXPECT_NE(std::wstring::npos, p.control.OwnPageForTesting().find(L"<h1>" + g_strPortalUnverified + L"</h1>"));
+        // The refusal was the last navigation's: the next one's abort is the engine's.
+        ASSERT_HRESULT_SUCCEEDED(FireBeforeNavigate2(p.Sink(), start, &cancel));
+        EXPECT_FALSE(p.PageFails(kAborted, login));
+    }
+    {
+        SCOPED_TRACE("not reported at all");
+        LoginPage p;
+        ASSERT_TRUE(p.Create(mainWindow));
+        p.control.SetTryBoundForTesting(300);
+        start.pDisp = p.Browser();
+        VARIANT_BOOL cancel = VARIANT_FALSE;
+        ASSERT_HRESULT_SUCCEEDED(FireBeforeNavigate2(p.Sink(), start, &cancel));
+        refuseThroughTheSite(p);
+        ASSERT_TRUE(p.OwnPageLoads());
+        EXPECT_NE(std::wstring::npos, p.control.OwnPageForTesting().find(L"<h1>" + g_strPortalUnverified + L"</h1>"));
+    }
+}
+
+// A portal that accepts and never answers: each try is stopped at its bound
+// and counted as a time-out, at the first try as at every later one.
+TEST_F(PortalUnreachableTest, ATryTheServerNeverAnswersEndsAtItsBoundAndTheTriesGoOn)
+{
+    SilentLoopbackListener silent;
+    ASSERT_TRUE(silent.Start());
+    page->control.SetTryBoundForTesting(1500);
+    const std::wstring login = silent.Url(L"/micro/?v=1&appid=5");
+    page->control.OpenPage(login);
+    ASSERT_TRUE(PumpUntil([&] { return silent.Accepted() >= 1; }, kNavigationMs)) << "the portal was never reached";
+    PumpFor(700);
+    EXPECT_FALSE(page->control.IsRetrying()) << "stopped before its bound";
+    ASSERT_TRUE(page->OwnPageLoads()) << "the try that was never answered did not end";
+    EXPECT_EQ(page->clock.waits, (std::vector<UINT>{5000}));
+    EXPECT_NE(std::wstring::npos, page->control.OwnPageForTesting().find(L"<h1>" + g_strPortalUnreachable + L"</h1>"));
+
+    for (size_t tries = 2; tries <= 3; ++tries) {
+        SCOPED_TRACE(tries);
+        page->control.OnRetryDue();
+        ASSERT_TRUE(PumpUntil([&] { return silent.Accepted() >= tries; }, kNavigationMs)) << "no try";
+        ASSERT_TRUE(page->OwnPageLoads(tries));
+    }
+    EXPECT_EQ(page->clock.waits, (std::vector<UINT>{5000, 10000, 20000}));
+    EXPECT_EQ(3u, page->recorder->CountOf(login));
+}
+
+// A try is made with nobody's click behind it: it never sends a form's data
+// again, and never opens what is not a web address; those go back to the
+// page the control was opened on.
+TEST_F(PortalUnreachableTest, ATryNeverSendsAFormAgainOrOpensAnythingButAWebAddress)
+{
+    const std::wstring login = server.Url(L"/micro/?v=1&appid=5");
+    const std::wstring formAction = RefusingAddress(L"/micro/login");
+    struct Case {
+        const char* name;
+        std::function<void(LoginPage&)> fail;
+        std::wstring nextTry;
+    };
+    const Case cases[] = {
+        {"a form's data sent to a port that refuses",
+         [&](LoginPage& p) {
+             char form[] = "account=Wanderer&password=Xy7QpL2";
+             p.control.Navigate2(formAction, 0, nullptr, L"Content-Type: application/x-www-form-urlencoded\r\n",
+                                 form, sizeof(form) - 1);
+             EXPECT_TRUE(p.FailsAgain(formAction, 1));
+         },
+         login},
+        {"the same address without data", [&](LoginPage& p) { EXPECT_TRUE(p.FailsAt(formAction)); }, formAction},
+        {"an ftp address", [&](LoginPage& p) { EXPECT_TRUE(p.PageFails(kDownloadFailure, L"ftp://portal.example/micro/")); },
+         login},
+        {"a file", [&](LoginPage& p) { EXPECT_TRUE(p.PageFails(kDownloadFailure, L"file:///C:/micro/index.html")); },
+         login},
+        {"a resource address", [&](LoginPage& p) { EXPECT_TRUE(p.PageFails(kDownloadFailure, L"res://ieframe.dll/x.htm")); },
+         login},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoginPage fresh;
+        ASSERT_TRUE(fresh.Create(mainWindow));
+        fresh.control.OpenPage(login);
+        ASSERT_TRUE(PumpUntil([&] { return fresh.recorder->FailuresOf(login) >= 1; }, kNavigationMs));
+        c.fail(fresh);
+        ASSERT_TRUE(fresh.OwnPageLoads());
+        const size_t before = fresh.recorder->CountOf(c.nextTry);
+        fresh.control.OnRetryDue();
+        EXPECT_TRUE(PumpUntil([&] { return fresh.recorder->CountOf(c.nextTry) > before; }, kNavigationMs))
+            << "the try did not go to " << std::string(c.nextTry.begin(), c.nextTry.end());
+        PumpFor(200);
+        for (const std::wstring& navigation : fresh.recorder->navigations)
+            EXPECT_TRUE(navigation.compare(0, 7, L"http://") == 0 || navigation == L"about:blank")
+                << std::string(navigation.begin(), navigation.end());
+    }
+    EXPECT_EQ(0u, server.CountOf("POST ")) << "the loopback server is not the form's";
 }
 
 }  // namespace

@@ -262,3 +262,95 @@ std::wstring RefusingAddress(const std::wstring& pathAndQuery)
     ::WSACleanup();
     return port ? L"http://127.0.0.1:" + std::to_wstring(port) + pathAndQuery : std::wstring();
 }
+
+SilentLoopbackListener::~SilentLoopbackListener()
+{
+    m_running = false;
+    if (m_listener != INVALID_SOCKET)
+        ::closesocket(m_listener);
+    if (m_thread.joinable())
+        m_thread.join();
+    for (UINT_PTR held : m_held)
+        ::closesocket(held);
+    if (m_wsaStarted)
+        ::WSACleanup();
+}
+
+bool SilentLoopbackListener::Start()
+{
+    WSADATA data{};
+    if (::WSAStartup(MAKEWORD(2, 2), &data) != 0)
+        return false;
+    m_wsaStarted = true;
+    const SOCKET listener = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    if (listener == INVALID_SOCKET)
+        return false;
+    m_listener = listener;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = ::htonl(INADDR_LOOPBACK);
+    int length = sizeof(address);
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::listen(listener, SOMAXCONN) != 0 ||
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        return false;
+    m_port = ::ntohs(address.sin_port);
+    m_running = true;
+    m_thread = std::thread([this] { AcceptLoop(); });
+    return true;
+}
+
+void SilentLoopbackListener::AcceptLoop()
+{
+    while (m_running) {
+        const SOCKET client = ::accept(m_listener, nullptr, nullptr);
+        if (client == INVALID_SOCKET)
+            break;
+        m_held.push_back(client);
+        ++m_accepted;
+    }
+}
+
+std::wstring SilentLoopbackListener::Url(const std::wstring& pathAndQuery) const
+{
+    return L"http://127.0.0.1:" + std::to_wstring(m_port) + pathAndQuery;
+}
+
+namespace {
+
+EnginePromptWatch* g_pPromptWatch = nullptr;
+
+}  // namespace
+
+EnginePromptWatch::EnginePromptWatch()
+{
+    g_pPromptWatch = this;
+    m_timer = ::SetTimer(nullptr, 0, 10, Look);
+}
+
+EnginePromptWatch::~EnginePromptWatch()
+{
+    if (m_timer)
+        ::KillTimer(nullptr, m_timer);
+    g_pPromptWatch = nullptr;
+}
+
+void CALLBACK EnginePromptWatch::Look(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (g_pPromptWatch)
+        ::EnumThreadWindows(::GetCurrentThreadId(), LookAt, 0);
+}
+
+BOOL CALLBACK EnginePromptWatch::LookAt(HWND hWnd, LPARAM)
+{
+    wchar_t className[16] = {};
+    ::GetClassNameW(hWnd, className, 16);
+    const auto hInstance = reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(hWnd, GWLP_HINSTANCE));
+    if (::lstrcmpW(className, L"#32770") != 0 || !::IsWindowVisible(hWnd) || hInstance == ::GetModuleHandleW(nullptr))
+        return TRUE;
+    wchar_t title[256] = {};
+    ::GetWindowTextW(hWnd, title, 256);
+    g_pPromptWatch->m_titles.push_back(title);
+    ::EndDialog(hWnd, ERROR_CANCELLED);
+    return TRUE;
+}

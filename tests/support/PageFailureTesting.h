@@ -13,7 +13,9 @@
 #include <netlistmgr.h>
 #include <ocidl.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 class TestRetryClock : public IRetryClock {
@@ -109,3 +111,53 @@ private:
 
 // An address on 127.0.0.1 where nothing listens: connecting is refused.
 std::wstring RefusingAddress(const std::wstring& pathAndQuery);
+
+// A portal that accepts every connection and never answers: a hotel's
+// network that swallows packets, a server stuck under load. It holds each
+// connection until it stops.
+class SilentLoopbackListener {
+public:
+    SilentLoopbackListener() = default;
+    ~SilentLoopbackListener();
+    SilentLoopbackListener(const SilentLoopbackListener&) = delete;
+    SilentLoopbackListener& operator=(const SilentLoopbackListener&) = delete;
+
+    bool Start();
+    // "http://127.0.0.1:PORT" followed by pathAndQuery.
+    std::wstring Url(const std::wstring& pathAndQuery) const;
+    // Connections accepted so far.
+    size_t Accepted() const { return m_accepted; }
+
+private:
+    void AcceptLoop();
+
+    UINT_PTR m_listener = ~static_cast<UINT_PTR>(0);
+    unsigned short m_port = 0;
+    std::atomic<bool> m_running{false};
+    std::atomic<size_t> m_accepted{0};
+    std::vector<UINT_PTR> m_held;
+    std::thread m_thread;
+    bool m_wsaStarted = false;
+};
+
+// Watches, every few milliseconds and inside any modal loop on this thread,
+// for a dialog that is not the test's own becoming visible: a question of
+// the engine put to the player. Each one seen is counted, its title kept,
+// and answered No at once, so that a test of a broken version ends.
+class EnginePromptWatch {
+public:
+    EnginePromptWatch();
+    ~EnginePromptWatch();
+    EnginePromptWatch(const EnginePromptWatch&) = delete;
+    EnginePromptWatch& operator=(const EnginePromptWatch&) = delete;
+
+    size_t Seen() const { return m_titles.size(); }
+    const std::vector<std::wstring>& Titles() const { return m_titles; }
+
+private:
+    static void CALLBACK Look(HWND, UINT, UINT_PTR, DWORD);
+    static BOOL CALLBACK LookAt(HWND hWnd, LPARAM lParam);
+
+    UINT_PTR m_timer = 0;
+    std::vector<std::wstring> m_titles;
+};

@@ -12,6 +12,8 @@
 #include <docobj.h>
 #include <exdisp.h>
 #include <exdispid.h>
+#include <servprov.h>
+#include <urlmon.h>
 
 #include <string>
 #include <thread>
@@ -56,6 +58,8 @@ public:
     }
     void OnDocumentComplete(LPCWSTR lpszURL) override { completed.push_back(lpszURL); }
     void OnTitleChange(LPCWSTR lpszText) override { titles.push_back(lpszText); }
+    void OnCertificateRefused(DWORD dwProblem) override { refusedCertificates.push_back(dwProblem); }
+    std::vector<DWORD> refusedCertificates;
 
 private:
     bool* m_pDeleted;
@@ -290,6 +294,69 @@ TEST_F(HtmlViewTest, SiteAnswersScriptErrorsAndDeclinesEveryOtherCommand)
     EXPECT_EQ(pTarget->Exec(&kDocHostCommandGroup, OLECMDID_SHOWSCRIPTERROR, OLECMDEXECOPT_DODEFAULT, nullptr,
                             nullptr),
               S_OK);
+}
+
+// The engine asks its host before it goes on past a certificate it cannot
+// trust; the host refuses every certificate problem, leaves every other
+// problem to the engine, and offers no other service, so the engine's other
+// questions (a password, a download) are asked as they always were.
+TEST_F(HtmlViewTest, SiteRefusesEveryCertificateProblemAndOffersNoOtherService)
+{
+    ComPtr<IOleClientSite> pSite = ClientSiteOf(view->GetBrowser());
+    ASSERT_TRUE(pSite);
+    ComPtr<IServiceProvider> pServices;
+    ASSERT_HRESULT_SUCCEEDED(pSite->QueryInterface(IID_IServiceProvider, reinterpret_cast<void**>(pServices.put())));
+    ComPtr<IHttpSecurity> pSecurity;
+    ASSERT_HRESULT_SUCCEEDED(
+        pServices->QueryService(IID_IHttpSecurity, IID_IHttpSecurity, reinterpret_cast<void**>(pSecurity.put())));
+    ASSERT_TRUE(pSecurity);
+
+    struct Problem {
+        DWORD error;
+        HRESULT answer;
+    };
+    const Problem problems[] = {
+        {12037, E_ABORT},   // ERROR_INTERNET_SEC_CERT_DATE_INVALID
+        {12038, E_ABORT},   // ERROR_INTERNET_SEC_CERT_CN_INVALID
+        {12045, E_ABORT},   // ERROR_INTERNET_INVALID_CA
+        {12055, E_ABORT},   // ERROR_INTERNET_SEC_CERT_ERRORS
+        {12056, E_ABORT},   // ERROR_INTERNET_SEC_CERT_NO_REV
+        {12057, E_ABORT},   // ERROR_INTERNET_SEC_CERT_REV_FAILED
+        {12062, E_ABORT},   // ERROR_INTERNET_SEC_CERT_WEAK_SIGNATURE
+        {12157, E_ABORT},   // ERROR_INTERNET_SECURITY_CHANNEL_ERROR
+        {12169, E_ABORT},   // ERROR_INTERNET_SEC_INVALID_CERT
+        {12170, E_ABORT},   // ERROR_INTERNET_SEC_CERT_REVOKED
+        {12039, S_FALSE},   // ERROR_INTERNET_HTTP_TO_HTTPS_ON_REDIR
+        {12040, S_FALSE},   // ERROR_INTERNET_HTTPS_TO_HTTP_ON_REDIR
+        {12044, S_FALSE},   // ERROR_INTERNET_CLIENT_AUTH_CERT_NEEDED
+        {12014, S_FALSE},   // ERROR_INTERNET_INCORRECT_PASSWORD
+        {12156, S_FALSE},   // ERROR_HTTP_REDIRECT_NEEDS_CONFIRMATION
+    };
+    std::vector<DWORD> refused;
+    for (const Problem& problem : problems) {
+        SCOPED_TRACE(problem.error);
+        EXPECT_EQ(problem.answer, pSecurity->OnSecurityProblem(problem.error));
+        if (problem.answer == E_ABORT)
+            refused.push_back(problem.error);
+    }
+    EXPECT_EQ(refused, view->refusedCertificates) << "the view was not told of each refusal, or of others";
+
+    // A problem not refused is asked over the window the page is in.
+    HWND hWnd = nullptr;
+    EXPECT_HRESULT_SUCCEEDED(pSecurity->GetWindow(IID_IHttpSecurity, &hWnd));
+    EXPECT_EQ(host.m_hWnd, hWnd);
+
+    const GUID* others[] = {&IID_IWindowForBindingUI, &IID_IAuthenticate, &IID_IHttpNegotiate,
+                            &IID_IInternetSecurityManager, &IID_IOleCommandTarget, &IID_IServiceProvider};
+    for (const GUID* pService : others) {
+        void* pv = reinterpret_cast<void*>(1);
+        EXPECT_FALSE(SUCCEEDED(pServices->QueryService(*pService, *pService, &pv)));
+        EXPECT_EQ(nullptr, pv);
+    }
+
+    // A site whose view has gone still refuses, and tells nobody.
+    view->DestroyWindow();
+    EXPECT_EQ(E_ABORT, pSecurity->OnSecurityProblem(12045));
 }
 
 // Holding one reference of our own on each object and releasing it last:
