@@ -176,7 +176,6 @@ void CLayeredRenderer::Render(HWND hWnd, const POINT* pptDest, BLENDFUNCTION ble
         return;
     const RECT bounds{0, 0, Width(), Height()};
     m_surface.Push(hWnd, pptDest, blend, ::EqualRect(&rc, &bounds) ? nullptr : &rc);
-    m_rcLastPush = rc;
     ++m_nRenderCount;
 }
 
@@ -185,11 +184,10 @@ void CLayeredRenderer::RenderForNextPush()
     const RECT rc = Compose();
     if (::IsRectEmpty(&rc))
         return;
-    m_rcLastPush = RECT{0, 0, Width(), Height()};
     ++m_nRenderCount;
 }
 
-void CLayeredRenderer::PushAgain(HWND hWnd, const POINT* pptDest, BLENDFUNCTION blend) const
+void CLayeredRenderer::PushAgain(HWND hWnd, const POINT* pptDest, BLENDFUNCTION blend)
 {
     if (m_surface.IsValid())
         m_surface.Push(hWnd, pptDest, blend, nullptr);

@@ -52,7 +52,7 @@ public:
     // empty when nothing was.
     RECT Compose();
     // Pushes the whole kept surface again, as it is.
-    void PushAgain(HWND hWnd, const POINT* pptDest, BLENDFUNCTION blend) const;
+    void PushAgain(HWND hWnd, const POINT* pptDest, BLENDFUNCTION blend);
     // Lets go of the surface; the next render composes whole.
     void Release();
 
@@ -61,10 +61,10 @@ public:
     std::vector<DWORD> ComposeWhole();
     // The kept surface as it was last pushed, in the same layout.
     std::vector<DWORD> Pixels() const;
-    // Renders pushed so far, and the rectangle the last one told the system
-    // had changed (the whole surface for a whole push).
+    // Renders drawn so far.
     unsigned RenderCount() const { return m_nRenderCount; }
-    const RECT& LastPushedRect() const { return m_rcLastPush; }
+    // The kept surface, for those who check what it handed to the system.
+    const CLayeredSurface& Surface() const { return m_surface; }
 
 private:
     // What the next render has to draw, layers that moved included.
@@ -83,6 +83,5 @@ private:
     std::unordered_map<const IRenderLayer*, RECT> m_drawnRects;
     // What was asked for since the last render.
     RECT m_rcChanged{};
-    RECT m_rcLastPush{};
     unsigned m_nRenderCount = 0;
 };

@@ -172,7 +172,7 @@ void CLayeredSurface::CopyPixels(std::vector<DWORD>& pixels) const
         std::memcpy(&pixels[static_cast<size_t>(y) * width], Row(y), width * sizeof(DWORD));
 }
 
-void CLayeredSurface::Push(HWND hWnd, const POINT* pptDest, BLENDFUNCTION blend, const RECT* prcDirty) const
+void CLayeredSurface::Push(HWND hWnd, const POINT* pptDest, BLENDFUNCTION blend, const RECT* prcDirty)
 {
     if (!IsValid())
         return;
@@ -194,11 +194,16 @@ void CLayeredSurface::Push(HWND hWnd, const POINT* pptDest, BLENDFUNCTION blend,
         info.pblend = &blend;
         info.dwFlags = ULW_ALPHA;
         info.prcDirty = prcDirty;
+        // Taken from what the call is handed, so that it cannot tell of
+        // another rectangle than the system was given; none is the whole.
+        m_rcLastPushed = info.prcDirty ? *info.prcDirty : RECT{0, 0, size.cx, size.cy};
         if (TraceIfZero(api.updateIndirect(hWnd, &info), L"UpdateLayeredWindowIndirect"))
             return;
     }
-    if (api.update)
+    if (api.update) {
+        m_rcLastPushed = RECT{0, 0, size.cx, size.cy};
         TraceIfZero(api.update(hWnd, windowDC.get(), pptDest ? &ptDest : nullptr, &size, GetDC(), &ptSource, 0, &blend,
                                ULW_ALPHA),
                     L"UpdateLayeredWindow");
+    }
 }

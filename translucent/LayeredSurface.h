@@ -64,7 +64,11 @@ public:
     // is null: whole when prcDirty is null, otherwise telling the system that
     // only that rectangle changed (falling back to a whole push where the
     // system cannot take a dirty rectangle).
-    void Push(HWND hWnd, const POINT* pptDest, BLENDFUNCTION blend, const RECT* prcDirty) const;
+    void Push(HWND hWnd, const POINT* pptDest, BLENDFUNCTION blend, const RECT* prcDirty);
+    // What the last push told the system had changed, as it was handed over:
+    // the dirty rectangle, or the whole surface for a whole push. Empty
+    // before the first push.
+    const RECT& LastPushedRect() const { return m_rcLastPushed; }
 
 private:
     DWORD* Row(int y) const;
@@ -85,4 +89,6 @@ private:
     std::unique_ptr<CDibSection> m_sectionAhead;
     std::unique_ptr<CBackgroundTask> m_makingAhead;
     SIZE m_aheadSize{};
+
+    RECT m_rcLastPushed{};
 };

@@ -7,11 +7,17 @@ namespace {
 
 // The system's move command as if the caption had been grabbed (SC_MOVE + HTCAPTION).
 constexpr WPARAM kMoveByCaption = 0xF012;
-// Posted to itself with the first push: what the first frame does not need
-// is made then, the companion among it.
-constexpr UINT kFirstFrameShown = WM_APP + 1;
 
 }  // namespace
+
+UINT CTranslucentDialog::FirstFrameShownMessage()
+{
+    // A number of the program's own: any program on the desktop may post a
+    // top-level window a number of the WM_APP range.
+    static const UINT message = TraceIfZero(
+        ::RegisterWindowMessageW(L"Qelmarch.TranslucentDialog.FirstFrameShown"), L"RegisterWindowMessageW");
+    return message;
+}
 
 CTranslucentDialog::CTranslucentDialog(UINT nIDTemplate, std::unique_ptr<Gdiplus::Bitmap> pBackground,
                                        UINT backgroundDpi)
@@ -22,6 +28,7 @@ CTranslucentDialog::CTranslucentDialog(UINT nIDTemplate, std::unique_ptr<Gdiplus
       m_bCenterWindow(true),
       m_bRenderSuppressed(false),
       m_bPushed(false),
+      m_bFirstFrameShownPending(false),
       m_bBackgroundPending(false),
       m_bStandardDlgAsked(false)
 {
@@ -148,8 +155,12 @@ void CTranslucentDialog::PushAgainOnShow()
     // and so is whatever else OnFirstFrameShown makes. Posted, not left to a
     // timer or to idle time: the loop takes posted messages before any
     // input, so no click or key queued meanwhile is handled before them.
-    if (!m_bPushed)
-        TraceIfZero(::PostMessageW(m_hWnd, kFirstFrameShown, 0, 0), L"PostMessageW after the first push");
+    if (!m_bPushed) {
+        const UINT firstFrameShown = FirstFrameShownMessage();
+        m_bFirstFrameShownPending =
+            firstFrameShown != 0 &&
+            TraceIfZero(::PostMessageW(m_hWnd, firstFrameShown, 0, 0), L"PostMessageW after the first push");
+    }
     m_bPushed = true;
 }
 
@@ -245,9 +256,10 @@ LRESULT CTranslucentDialog::OnCreate(const CREATESTRUCTW* pCreate)
 
     if (CDialog::WindowProc(WM_CREATE, 0, reinterpret_cast<LPARAM>(pCreate)) == -1)
         return -1;
-    // A window made anew gets a companion of its own.
+    // A window made anew gets a companion of its own, and a first frame.
     m_pStandardDlg.reset();
     m_bStandardDlgAsked = false;
+    m_bFirstFrameShownPending = false;
 
     ModifyStyle(WS_CAPTION, WS_POPUP);
     MoveWindow(x, y, width, height, TRUE);
@@ -256,6 +268,17 @@ LRESULT CTranslucentDialog::OnCreate(const CREATESTRUCTW* pCreate)
 
 LRESULT CTranslucentDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    const UINT firstFrameShown = FirstFrameShownMessage();
+    if (firstFrameShown != 0 && message == firstFrameShown) {
+        // Only the window's own, and only once: whoever else knows the
+        // number could otherwise make it all again.
+        if (!m_bFirstFrameShownPending)
+            return 0;
+        m_bFirstFrameShownPending = false;
+        OnFirstFrameShown();
+        MakeStandardDialog();
+        return 0;
+    }
     switch (message) {
     case WM_CREATE:
         return OnCreate(reinterpret_cast<const CREATESTRUCTW*>(lParam));
@@ -306,10 +329,6 @@ LRESULT CTranslucentDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
             PushAgainOnShow();
         return result;
     }
-    case kFirstFrameShown:
-        OnFirstFrameShown();
-        MakeStandardDialog();
-        return 0;
     case WM_DESTROY:
         m_renderer.Release();
         m_bPushed = false;

@@ -43,6 +43,9 @@ public:
     // that push, and the loop takes posted messages before input, so what it
     // makes is there for any click or key the player gave meanwhile.
     virtual void OnFirstFrameShown() {}
+    // The message posted with the first push; 0 where it could not be had.
+    // The window acts on the first that follows its own post and on no other.
+    static UINT FirstFrameShownMessage();
     // Registers each control, in drawing order.
     virtual void OnInitControls() = 0;
     // Gives each control its images, fonts and place for a window at dpi:
@@ -107,6 +110,9 @@ private:
     // Whether anything was ever pushed to the window. Until then it shows
     // nothing, and its first push is the one that shows it.
     bool m_bPushed;
+    // Whether the window's first push posted FirstFrameShownMessage and it
+    // has yet to be taken.
+    bool m_bFirstFrameShownPending;
     // Whether the window was placed by a size known ahead and has yet to ask
     // for its background.
     bool m_bBackgroundPending;

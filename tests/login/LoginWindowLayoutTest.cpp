@@ -149,7 +149,7 @@ TEST_F(LoginWindowTest, AnimationTimerCyclesTheFramesAndRendersEachTick)
         EXPECT_EQ(rendersBefore + 1, dlg->Renderer().RenderCount());
         EXPECT_EQ(frame == 0, firstFrameShown == LabelArea(*dlg));
         // Only the label is pushed, and the window holds a whole render's pixels.
-        EXPECT_TRUE(::EqualRect(&label, &dlg->Renderer().LastPushedRect()));
+        EXPECT_TRUE(::EqualRect(&label, &dlg->Renderer().Surface().LastPushedRect()));
         EXPECT_TRUE(PushedAsAWholeRender(*dlg, 985, 609));
     }
 
@@ -179,7 +179,7 @@ TEST_F(LoginWindowTest, EveryButtonStatePushesWhatAWholeRenderWould)
             }
             EXPECT_EQ(before + 1, dlg->Renderer().RenderCount()) << message;
             const RECT rc = RectInParent(button.m_hWnd);
-            EXPECT_TRUE(::EqualRect(&rc, &dlg->Renderer().LastPushedRect())) << message;
+            EXPECT_TRUE(::EqualRect(&rc, &dlg->Renderer().Surface().LastPushedRect())) << message;
             EXPECT_TRUE(PushedAsAWholeRender(*dlg, 985, 609)) << message;
         }
     }
@@ -201,7 +201,7 @@ TEST_F(LoginWindowTest, TheAnimationIsDrawnWhereverItCanBeSeenAndCaughtUpBeforeT
         dlg->SendMessage(WM_TIMER, 2, 0);
         EXPECT_EQ(frame, dlg->FrameShown());
         EXPECT_EQ(++renders, dlg->Renderer().RenderCount()) << "frame " << frame << " not drawn under the page";
-        EXPECT_TRUE(::EqualRect(&label, &dlg->Renderer().LastPushedRect()));
+        EXPECT_TRUE(::EqualRect(&label, &dlg->Renderer().Surface().LastPushedRect()));
     }
     EXPECT_TRUE(PushedAsAWholeRender(*dlg, 985, 609));
 

@@ -1,10 +1,14 @@
 // The login window's first frame comes before its controls' windows: what
 // the player can see and do must not show it. Input given before the
 // controls exist reaches them (and finds Ctrl+1, the tray icon and the
-// window's icons there), anyone listing the window's children finds
-// them once the loop has run, and the first frame has the pixels of a
-// window whose controls exist.
+// window's icons there, however long the shell takes with the icon), anyone
+// listing the window's children finds them once the loop has run, and the
+// first frame has the pixels of a window whose controls exist. What follows
+// the first frame happens once: another program that posts its message
+// changes nothing.
 #include "LoginWindowTesting.h"
+#include "support/DebugOutputCapture.h"
+#include "support/ForeignPost.h"
 #include "support/SurfaceTesting.h"
 
 #include <commctrl.h>
@@ -114,6 +118,60 @@ TEST_F(LoginWindowTest, InputGivenBeforeTheControlsExistReachesThemOnceTheyDo)
     EXPECT_TRUE(hotKeyTaken) << "Ctrl+1 was not registered when the first key was handled";
     EXPECT_TRUE(trayIconThere) << "the tray icon was not there when the first key was handled";
     EXPECT_TRUE(iconsSet) << "the window had no icons when the first key was handled";
+}
+
+TEST_F(LoginWindowTest, ASlowTrayAddIsDoneBeforeTheFirstInputIsHandled)
+{
+    CreateLoginWindowBeforeItsLoop();
+    dlg->shellAddTakesMs = 1500;
+    ::SetForegroundWindow(dlg->m_hWnd);
+    ASSERT_TRUE(dlg->IsWindowVisible());
+    ASSERT_TRUE(dlg->ShellCalls().empty()) << "the icon was handed over before the loop ran";
+    bool trayIconThere = false;
+    dlg->onOK = [&] { trayIconThere = TrayIconPresent(dlg->TrayRecord()); };
+
+    // Queued before the loop first runs, so it is taken right after the
+    // first frame's message, while the shell is still busy with the icon.
+    SendKey(VK_SPACE);
+    ASSERT_TRUE(PumpUntil([&] { return dlg->okCalls == 1; }, 10000)) << "the key never reached OK";
+    EXPECT_TRUE(trayIconThere) << "the key was handled before the shell had taken the icon";
+    const std::vector<TestLoginDlg::ShellCall> calls = dlg->ShellCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(static_cast<DWORD>(NIM_ADD), calls.front().message);
+}
+
+TEST_F(LoginWindowTest, TheFirstFrameMessageFromAnotherProgramChangesNothing)
+{
+    CreateLoginWindow();
+    // A tip the game page set since: the window's start-up would put its own back.
+    dlg->SetTrayTip(L"Qelmarch - world 3");
+    const std::vector<Child> children = ListChildren(dlg->m_hWnd);
+    ASSERT_FALSE(children.empty());
+    CStandardDialog* const companion = dlg->Companion();
+    const size_t shellCalls = dlg->ShellCalls().size();
+    ASSERT_FALSE(CtrlOneIsFree());
+    ASSERT_TRUE(TrayIconPresent(dlg->TrayRecord()));
+
+    DebugOutputCapture debugger;
+    const UINT firstFrameShown = CTranslucentDialog::FirstFrameShownMessage();
+    ASSERT_NE(0u, firstFrameShown);
+    ASSERT_TRUE(PostFromAnotherProcess(dlg->m_hWnd, {firstFrameShown, WM_APP + 1, firstFrameShown}));
+    // All of them wait in the window's queue once the other program has ended.
+    for (UINT message : {firstFrameShown, static_cast<UINT>(WM_APP + 1)}) {
+        MSG msg;
+        ASSERT_TRUE(::PeekMessageW(&msg, dlg->m_hWnd, message, message, PM_NOREMOVE)) << message;
+    }
+    PumpPending();
+
+    // Ctrl+1 is not asked for again (a second registration fails and traces).
+    EXPECT_TRUE(debugger.Lines().empty()) << "traced: " << ::testing::PrintToString(debugger.Lines());
+    EXPECT_FALSE(CtrlOneIsFree());
+    // The shell is handed nothing: no second icon, no new record.
+    EXPECT_EQ(shellCalls, dlg->ShellCalls().size());
+    EXPECT_EQ(std::wstring(L"Qelmarch - world 3"), dlg->TrayRecord().szTip);
+    EXPECT_TRUE(TrayIconPresent(dlg->TrayRecord()));
+    EXPECT_EQ(children, ListChildren(dlg->m_hWnd));
+    EXPECT_EQ(companion, dlg->Companion());
 }
 
 TEST_F(LoginWindowTest, TheTemplatesControlsAreListedOnceTheLoopHasRunAndBindToVersionSix)

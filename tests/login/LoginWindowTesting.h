@@ -37,6 +37,8 @@ public:
     int trayMenusTracked = 0;
     // The shell refuses to add the icon, as a shell that is not ready does.
     bool shellRefusesAdd = false;
+    // The shell takes this long to add the icon, as a busy one can.
+    DWORD shellAddTakesMs = 0;
     int okCalls = 0;
     int cancelCalls = 0;
 
@@ -85,6 +87,8 @@ protected:
             std::lock_guard<std::mutex> lock(m_shellCallsLock);
             m_shellCalls.push_back({message, *pData});
         }
+        if (message == NIM_ADD && shellAddTakesMs)
+            ::Sleep(shellAddTakesMs);
         if (message == NIM_ADD && shellRefusesAdd) {
             ::SetLastError(ERROR_TIMEOUT);
             return FALSE;

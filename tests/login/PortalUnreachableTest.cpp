@@ -125,6 +125,8 @@ TEST_F(PortalUnreachableTest, OnlyCountedFailuresOfThePageItselfBringTheClientsP
 {
     server.SetStatus("/busy", 503);
     server.SetStatus("/missing", 404);
+    server.SetStatus("/later", 429);
+    server.SetStatus("/sign-in", 511);
     ComPtr<IDispatch> pFrame;
     ASSERT_HRESULT_SUCCEEDED(::CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
                                                 reinterpret_cast<void**>(pFrame.put())));
@@ -153,6 +155,8 @@ TEST_F(PortalUnreachableTest, OnlyCountedFailuresOfThePageItselfBringTheClientsP
         {"a port that refuses", navigatingTo(RefusingAddress(L"/micro/?v=1&appid=5")), true},
         {"a server that answers 503", navigatingTo(server.Url(L"/busy?v=1")), true},
         {"a server that answers 404", navigatingTo(server.Url(L"/missing?v=1")), false},
+        {"a server that asks to come back later (429)", navigatingTo(server.Url(L"/later?v=1")), true},
+        {"a network's sign-in page (511)", navigatingTo(server.Url(L"/sign-in?v=1")), false},
         {"a page that answers 200 (no page engine)", navigatingTo(server.Url(L"/ok?v=1")), false},
         {"the missing engine's status", firing(kCannotInstantiate), false},
         {"the missing engine's class", firing(kClassNotRegistered), false},

@@ -2,6 +2,7 @@
 // client's application thread does from start-up on, so any test may host a
 // browser control. A failed check anywhere in the code under test fails the
 // test that is running.
+#include "ForeignPost.h"
 #include "framework/Diagnostics.h"
 #include "framework/OleSession.h"
 
@@ -29,6 +30,9 @@ void FailTheRunningTest(const wchar_t* file, int line, const wchar_t* expression
 
 int main(int argc, char** argv)
 {
+    // Started by a test of its own to be another program on the desktop.
+    if (const int posted = PostForAnotherProcess(argc, argv); posted >= 0)
+        return posted;
     testing::InitGoogleTest(&argc, argv);
     SetCheckFailureHandler(&FailTheRunningTest);
     const COleSession ole;

@@ -220,6 +220,53 @@ TEST_F(TranslucentDialogTest, AWindowCreatedHiddenMakesItsCompanionWhenAskedForI
     EXPECT_EQ((std::vector<std::string>{"init-controls", "lay-out", "create-companion"}), dlg.events);
 }
 
+TEST_F(TranslucentDialogTest, TakesTheFirstFrameMessageOnlyOnceAfterItsOwnFirstPush)
+{
+    TestDialogOptions options;
+    options.withCompanion = true;
+    options.shown = false;
+    TestTranslucentDialog dlg(SolidBitmap(120, 90, 0xFF445566), options);
+    ASSERT_TRUE(dlg.Create());
+    const UINT firstFrameShown = CTranslucentDialog::FirstFrameShownMessage();
+    // A registered number, not one of the WM_APP range every program shares.
+    ASSERT_GE(firstFrameShown, 0xC000u);
+    auto postBoth = [&] {
+        ASSERT_TRUE(dlg.PostMessage(firstFrameShown));
+        ASSERT_TRUE(dlg.PostMessage(WM_APP + 1));
+    };
+
+    // Nothing pushed yet: whoever posts it, it is none of the window's.
+    postBoth();
+    PumpPending();
+    EXPECT_EQ(0, dlg.firstFramesShown);
+    EXPECT_EQ((std::vector<std::string>{"init-controls", "lay-out"}), dlg.events);
+
+    dlg.ShowWindow(SW_SHOWNOACTIVATE);
+    PumpPending();
+    EXPECT_EQ(1, dlg.firstFramesShown);
+    EXPECT_EQ((std::vector<std::string>{"init-controls", "lay-out", "create-companion"}), dlg.events);
+
+    // Later ones, and a hide and show, make nothing again.
+    postBoth();
+    dlg.ShowWindow(SW_HIDE);
+    dlg.ShowWindow(SW_SHOWNOACTIVATE);
+    postBoth();
+    PumpPending();
+    EXPECT_EQ(1, dlg.firstFramesShown);
+    EXPECT_EQ((std::vector<std::string>{"init-controls", "lay-out", "create-companion"}), dlg.events);
+
+    // A window made anew has a first frame of its own.
+    dlg.DestroyWindow();
+    dlg.events.clear();
+    ASSERT_TRUE(dlg.Create());
+    dlg.ShowWindow(SW_SHOWNOACTIVATE);
+    postBoth();
+    PumpPending();
+    EXPECT_EQ(2, dlg.firstFramesShown);
+    EXPECT_EQ((std::vector<std::string>{"init-controls", "lay-out", "create-companion"}), dlg.events);
+    dlg.DestroyWindow();
+}
+
 TEST_F(TranslucentDialogTest, ComposesBackgroundThenVisibleControlsInRegistrationOrder)
 {
     const Gdiplus::ARGB backgroundColour = 0x80C86432;
@@ -348,13 +395,13 @@ TEST_F(RenderRequestTest, ARequestPushesOnlyWhatChangedAndTheSurfaceStaysAWholeR
     SetUpControls(dlg);
     ASSERT_TRUE(dlg.Create());
     const RECT whole{0, 0, 160, 100};
-    EXPECT_TRUE(::EqualRect(&whole, &dlg.Renderer().LastPushedRect()));
+    EXPECT_TRUE(::EqualRect(&whole, &dlg.Renderer().Surface().LastPushedRect()));
     ASSERT_TRUE(PushedAsAWholeRender(dlg, 160, 100));
 
     struct Step {
         const char* what;
         std::function<void()> act;
-        RECT pushed;  // what the push says changed
+        RECT pushed;  // what the system is told changed
     };
     const Step steps[] = {
         {"label frame", [&] { dlg.label.SetImage(second.get()); dlg.label.UpdateState(); }, {100, 60, 130, 90}},
@@ -370,9 +417,9 @@ TEST_F(RenderRequestTest, ARequestPushesOnlyWhatChangedAndTheSurfaceStaysAWholeR
         const unsigned before = dlg.Renderer().RenderCount();
         step.act();
         EXPECT_GT(dlg.Renderer().RenderCount(), before);
-        EXPECT_TRUE(::EqualRect(&step.pushed, &dlg.Renderer().LastPushedRect()))
-            << dlg.Renderer().LastPushedRect().left << "," << dlg.Renderer().LastPushedRect().top << ","
-            << dlg.Renderer().LastPushedRect().right << "," << dlg.Renderer().LastPushedRect().bottom;
+        const RECT& pushed = dlg.Renderer().Surface().LastPushedRect();
+        EXPECT_TRUE(::EqualRect(&step.pushed, &pushed))
+            << pushed.left << "," << pushed.top << "," << pushed.right << "," << pushed.bottom;
         EXPECT_TRUE(PushedAsAWholeRender(dlg, 160, 100));
     }
 
@@ -380,7 +427,7 @@ TEST_F(RenderRequestTest, ARequestPushesOnlyWhatChangedAndTheSurfaceStaysAWholeR
     dlg.label.MoveWindow(20, 50, 30, 30);
     dlg.label.UpdateState();
     const RECT both{20, 50, 130, 90};
-    EXPECT_TRUE(::EqualRect(&both, &dlg.Renderer().LastPushedRect()));
+    EXPECT_TRUE(::EqualRect(&both, &dlg.Renderer().Surface().LastPushedRect()));
     EXPECT_TRUE(PushedAsAWholeRender(dlg, 160, 100));
     EXPECT_TRUE(SameColour(Premultiplied(0xC0102030), dlg.Pixel(115, 75)));
     dlg.DestroyWindow();

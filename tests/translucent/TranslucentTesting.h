@@ -128,6 +128,7 @@ public:
     std::vector<int> clicked;             // ids of BN_CLICKED, in order
     std::vector<std::string> events;      // messages of interest, in order
     DWORD styleAtCreate = 0;
+    int firstFramesShown = 0;             // runs of OnFirstFrameShown
 
     CStandardDialog* Companion() { return StandardDialog(); }
     void SuppressRendering(bool suppressed) { m_bRenderSuppressed = suppressed; }
@@ -178,6 +179,8 @@ public:
         events.push_back("create-companion");
         return m_options.withCompanion ? std::make_unique<CStandardDialog>(IDD_TT_COMPANION, this) : nullptr;
     }
+
+    void OnFirstFrameShown() override { ++firstFramesShown; }
 
     void OnInitControls() override
     {
