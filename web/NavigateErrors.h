@@ -1,8 +1,9 @@
 // Which failed navigations mean that the portal cannot be reached: the one
 // table of the browser's NavigateError statuses that the client answers with
 // a page of its own. Everything else stays the engine's business: answers of
-// the portal's own (4xx), the statuses of a page engine that is missing or
-// cannot be made, and whatever is not listed.
+// the portal's own (its 4xx pages but 429), a network's sign-in page (511),
+// the statuses of a page engine that is missing or cannot be made, and
+// whatever is not listed.
 #pragma once
 
 #include <windows.h>
