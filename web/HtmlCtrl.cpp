@@ -58,6 +58,7 @@ CHtmlCtrl::CHtmlCtrl()
       m_bTryWatched(false),
       m_bTryPosted(false),
       m_bStoppingTry(false),
+      m_bTryStopped(false),
       m_bCertificateRefused(false),
       m_nTryBoundMs(kTryBoundMs),
       m_strRetryAddress(MakeRetryAddress()),
@@ -177,7 +178,9 @@ void CHtmlCtrl::OnNavigateError(LPCWSTR lpszURL, DWORD dwStatus, BOOL bTopLevel,
         return;
     const bool bCertificateRefused = m_bCertificateRefused;
     EndTryWatch();
-    if (m_bStoppingTry) {
+    // What the engine reports of a try the bound stopped, at once or later,
+    // is no failure of its own: that one was counted when it ran out.
+    if (m_bStoppingTry || (m_bTryStopped && lpszURL && m_strTryAddress == lpszURL)) {
         if (pbCancel)
             *pbCancel = TRUE;
         return;
@@ -230,6 +233,12 @@ void CHtmlCtrl::OnTopLevelNavigationStarting(LPCWSTR lpszURL, bool bPosted)
     m_bCertificateRefused = false;
     const std::wstring address(lpszURL ? lpszURL : L"");
     const bool bWeb = IsWebAddress(address);
+    // The client's own page goes into a blank document after a try that
+    // ran out: only the next web navigation is another try.
+    if (bWeb)
+        m_bTryStopped = false;
+    else if (m_bTryStopped)
+        return;
     m_strTryAddress = bWeb ? address : std::wstring();
     m_bTryPosted = bWeb && bPosted;
     if (!m_ownPageMaker || m_bRetriesEnded || !bWeb) {
@@ -268,6 +277,7 @@ void CHtmlCtrl::OnTryBoundPassed()
         return;
     TraceW(L"a try of the page went unanswered for ", m_nTryBoundMs, L" ms: stopped");
     m_bStoppingTry = true;
+    m_bTryStopped = true;
     Stop();
     m_bStoppingTry = false;
     Fail(m_strTryAddress,

@@ -130,6 +130,8 @@ private:
     // The engine is told to stop a try that ran out: what it reports of
     // that is not a failure of its own.
     bool m_bStoppingTry;
+    // The last try was stopped at its bound, and no other has set out since.
+    bool m_bTryStopped;
     // The site refused a certificate during the page's navigation under way.
     bool m_bCertificateRefused;
     UINT m_nTryBoundMs;

@@ -460,6 +460,11 @@ TEST_F(PortalUnreachableTest, ATryTheServerNeverAnswersEndsAtItsBoundAndTheTries
     ASSERT_TRUE(page->OwnPageLoads()) << "the try that was never answered did not end";
     EXPECT_EQ(page->clock.waits, (std::vector<UINT>{5000}));
     EXPECT_NE(std::wstring::npos, page->control.OwnPageForTesting().find(L"<h1>" + g_strPortalUnreachable + L"</h1>"));
+    // What the engine may still say of the try it was told to stop is not
+    // another failure: the schedule does not skip a step for it.
+    EXPECT_TRUE(page->PageFails(kDownloadFailure, login));
+    PumpPending();
+    EXPECT_EQ(page->clock.waits, (std::vector<UINT>{5000}));
 
     for (size_t tries = 2; tries <= 3; ++tries) {
         SCOPED_TRACE(tries);
