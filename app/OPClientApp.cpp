@@ -2,6 +2,7 @@
 
 #include "app/BrowserEmulation.h"
 #include "app/DesktopShortcut.h"
+#include "app/EngineProtections.h"
 #include "framework/Dpi.h"
 #include "login/LoginSkin.h"
 #include "product/SkinImages.h"
@@ -130,7 +131,9 @@ void COPClientApp::OpenLoginPage()
 {
     if (!m_pLoginDlg)
         return;
-    // The login page is the process's first browser control.
+    // The login page is the process's first browser control: the engine
+    // starts with what these say.
+    TurnOnEngineProtections();
     WriteBrowserEmulation();
     m_pLoginDlg->OpenLoginPage(GetLoginUrl());
 }

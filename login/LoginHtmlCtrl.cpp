@@ -38,26 +38,39 @@ CLoginHtmlCtrl::CLoginHtmlCtrl()
 void CLoginHtmlCtrl::OnBeforeNavigate2(LPCWSTR lpszURL, DWORD nFlags, LPCWSTR lpszTargetFrameName,
                                        const std::vector<BYTE>& baPostedData, LPCWSTR lpszHeaders, BOOL* pbCancel)
 {
-    std::wstring address(lpszURL ? lpszURL : L"");
-    if (address.size() > g_strHandOverMarker.size()) {
-        LowerCaseInPlace(address);
-        if (address.find(g_strHandOverMarker) != std::wstring::npos) {
-            if (pbCancel)
-                *pbCancel = TRUE;
-            // The game window opens what it is handed on the client's own
-            // authority, and any frame of the portal page can carry the
-            // marker: only a web address is handed over, anything else
-            // (file:, res:, mk:, javascript:) opens nowhere.
-            if (IsWebAddress(address)) {
-                // The player is on the way to the game: the login page,
-                // hidden from now on, has nothing left to reach.
-                EndRetries();
-                PostText(m_hReportWnd, WM_GAME_HANDOVER, address);
-            }
-            return;
-        }
+    if (TakeHandOver(lpszURL)) {
+        if (pbCancel)
+            *pbCancel = TRUE;
+        return;
     }
     CHtmlCtrl::OnBeforeNavigate2(lpszURL, nFlags, lpszTargetFrameName, baPostedData, lpszHeaders, pbCancel);
+}
+
+void CLoginHtmlCtrl::OnNewWindowRequested(LPCWSTR lpszURL)
+{
+    if (!TakeHandOver(lpszURL))
+        CHtmlCtrl::OnNewWindowRequested(lpszURL);
+}
+
+bool CLoginHtmlCtrl::TakeHandOver(LPCWSTR lpszURL)
+{
+    std::wstring address(lpszURL ? lpszURL : L"");
+    if (address.size() <= g_strHandOverMarker.size())
+        return false;
+    LowerCaseInPlace(address);
+    if (address.find(g_strHandOverMarker) == std::wstring::npos)
+        return false;
+    // The game window opens what it is handed on the client's own
+    // authority, and any frame of the portal page can carry the marker:
+    // only a web address is handed over, anything else (file:, res:, mk:,
+    // javascript:) opens nowhere.
+    if (IsWebAddress(address)) {
+        // The player is on the way to the game: the login page, hidden
+        // from now on, has nothing left to reach.
+        EndRetries();
+        PostText(m_hReportWnd, WM_GAME_HANDOVER, address);
+    }
+    return true;
 }
 
 void CLoginHtmlCtrl::OnDocumentComplete(LPCWSTR lpszURL)

@@ -21,7 +21,15 @@ public:
     void OnBeforeNavigate2(LPCWSTR lpszURL, DWORD nFlags, LPCWSTR lpszTargetFrameName,
                            const std::vector<BYTE>& baPostedData, LPCWSTR lpszHeaders, BOOL* pbCancel) override;
     void OnDocumentComplete(LPCWSTR lpszURL) override;
+    // A window the page asks for at an address carrying the marker is the
+    // hand-over all the same: the game address, with the player's session
+    // in it, never goes to the default browser.
+    void OnNewWindowRequested(LPCWSTR lpszURL) override;
 
 private:
+    // True when the address carries the marker: it is handed over (a web
+    // address) or dropped (anything else), and goes nowhere else.
+    bool TakeHandOver(LPCWSTR lpszURL);
+
     HWND m_hReportWnd = nullptr;
 };

@@ -121,6 +121,12 @@ IDispatch* DispatchOf(const VARIANT& arg)
     return nullptr;
 }
 
+// The cancel flag of an event, which the engine passes by reference.
+VARIANT_BOOL* CancelFlagOf(const VARIANT& arg)
+{
+    return V_VT(&arg) == (VT_BOOL | VT_BYREF) ? V_BOOLREF(&arg) : nullptr;
+}
+
 }  // namespace
 
 CBrowserEventSink::CBrowserEventSink(CHtmlView* pView) : m_cRef(1), m_pView(pView) {}
@@ -176,7 +182,9 @@ HRESULT STDMETHODCALLTYPE CBrowserEventSink::GetIDsOfNames(REFIID, LPOLESTR*, UI
 HRESULT STDMETHODCALLTYPE CBrowserEventSink::Invoke(DISPID dispIdMember, REFIID, LCID, WORD,
                                                     DISPPARAMS* pDispParams, VARIANT*, EXCEPINFO*, UINT*)
 {
-    if (!m_pView)
+    // A window of the engine's own is refused even once the view has gone.
+    const bool bNewWindow = dispIdMember == DISPID_NEWWINDOW2 || dispIdMember == DISPID_NEWWINDOW3;
+    if (!m_pView && !bNewWindow)
         return S_OK;
     if (!pDispParams || (pDispParams->cArgs && !pDispParams->rgvarg))
         return E_INVALIDARG;
@@ -201,6 +209,12 @@ HRESULT STDMETHODCALLTYPE CBrowserEventSink::Invoke(DISPID dispIdMember, REFIID,
         case DISPID_NAVIGATEERROR:
             hr = NavigateError(*pDispParams);
             break;
+        case DISPID_NEWWINDOW2:
+            hr = NewWindow2(*pDispParams);
+            break;
+        case DISPID_NEWWINDOW3:
+            hr = NewWindow3(*pDispParams);
+            break;
         default:
             break;
         }
@@ -218,10 +232,9 @@ HRESULT CBrowserEventSink::BeforeNavigate2(const DISPPARAMS& params)
 {
     if (params.cArgs != 7)
         return DISP_E_BADPARAMCOUNT;
-    const VARIANT& cancelArg = params.rgvarg[0];
-    if (V_VT(&cancelArg) != (VT_BOOL | VT_BYREF) || !V_BOOLREF(&cancelArg))
+    VARIANT_BOOL* pCancel = CancelFlagOf(params.rgvarg[0]);
+    if (!pCancel)
         return DISP_E_TYPEMISMATCH;
-    VARIANT_BOOL* pCancel = V_BOOLREF(&cancelArg);
 
     const std::wstring url = TextOf(params.rgvarg[5]);
     const DWORD flags = NumberOf(params.rgvarg[4]);
@@ -237,6 +250,16 @@ HRESULT CBrowserEventSink::BeforeNavigate2(const DISPPARAMS& params)
         if (m_pView)
             m_pView->OnBeforeNavigate2(url.c_str(), flags, targetFrame.c_str(), postedData, headers.c_str(),
                                        &bCancel);
+        // Asked after the view's own handler, which keeps what is the
+        // client's to itself (the hand-over, the retry link); a frame's
+        // navigation is its page's business. Cancelled until the view says
+        // the page may go there, should the question fail.
+        if (m_pView && bTopLevel && !bCancel) {
+            bCancel = TRUE;
+            bCancel = m_pView->MayNavigateTopLevel(url.c_str()) ? FALSE : TRUE;
+            if (bCancel)
+                TraceW(L"the page set out for an address that is no page of the portal's: cancelled");
+        }
         if (m_pView && bTopLevel && !bCancel)
             m_pView->OnTopLevelNavigationStarting(url.c_str(), !postedData.empty());
     } catch (...) {
@@ -280,10 +303,9 @@ HRESULT CBrowserEventSink::NavigateError(const DISPPARAMS& params)
 {
     if (params.cArgs != 5)
         return DISP_E_BADPARAMCOUNT;
-    const VARIANT& cancelArg = params.rgvarg[0];
-    if (V_VT(&cancelArg) != (VT_BOOL | VT_BYREF) || !V_BOOLREF(&cancelArg))
+    VARIANT_BOOL* pCancel = CancelFlagOf(params.rgvarg[0]);
+    if (!pCancel)
         return DISP_E_TYPEMISMATCH;
-    VARIANT_BOOL* pCancel = V_BOOLREF(&cancelArg);
     const DWORD status = NumberOf(params.rgvarg[1]);
     const std::wstring url = TextOf(params.rgvarg[3]);
     const BOOL bTopLevel = m_pView && m_pView->IsViewBrowser(DispatchOf(params.rgvarg[4]));
@@ -303,5 +325,36 @@ HRESULT CBrowserEventSink::TitleChange(const DISPPARAMS& params)
     const std::wstring text = TextOf(params.rgvarg[0]);
     if (m_pView)
         m_pView->OnTitleChange(text.c_str());
+    return S_OK;
+}
+
+// NewWindow2(ppDisp, Cancel). It names no address: where the engine also
+// fires NewWindow3 for the same window, that one decides.
+HRESULT CBrowserEventSink::NewWindow2(const DISPPARAMS& params)
+{
+    if (params.cArgs != 2)
+        return DISP_E_BADPARAMCOUNT;
+    VARIANT_BOOL* pCancel = CancelFlagOf(params.rgvarg[0]);
+    if (!pCancel)
+        return DISP_E_TYPEMISMATCH;
+    *pCancel = VARIANT_TRUE;
+    TraceW(L"a page asked for a window without an address: refused");
+    return S_OK;
+}
+
+// NewWindow3(ppDisp, Cancel, dwFlags, bstrUrlContext, bstrUrl)
+HRESULT CBrowserEventSink::NewWindow3(const DISPPARAMS& params)
+{
+    if (params.cArgs != 5)
+        return DISP_E_BADPARAMCOUNT;
+    VARIANT_BOOL* pCancel = CancelFlagOf(params.rgvarg[3]);
+    if (!pCancel)
+        return DISP_E_TYPEMISMATCH;
+    // Before the view hears of it, so that nothing it does can let the
+    // engine's window through.
+    *pCancel = VARIANT_TRUE;
+    const std::wstring url = TextOf(params.rgvarg[0]);
+    if (m_pView)
+        m_pView->OnNewWindowRequested(url.c_str());
     return S_OK;
 }

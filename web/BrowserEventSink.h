@@ -2,6 +2,11 @@
 // the page and each of its frames, and turns the ones the client uses into
 // calls on the view. The view owns one reference and the browser's
 // connection point another until it is unadvised.
+//
+// Two decisions are the sink's own, so that no view can get them wrong: the
+// engine never opens a window of its own (NewWindow2 and NewWindow3 are
+// always cancelled, the view only hears the address), and the page itself
+// goes nowhere its view does not allow (CHtmlView::MayNavigateTopLevel).
 #pragma once
 
 #include <windows.h>
@@ -39,6 +44,8 @@ private:
     HRESULT DocumentComplete(const DISPPARAMS& params);
     HRESULT TitleChange(const DISPPARAMS& params);
     HRESULT NavigateError(const DISPPARAMS& params);
+    HRESULT NewWindow2(const DISPPARAMS& params);
+    HRESULT NewWindow3(const DISPPARAMS& params);
 
     LONG m_cRef;
     CHtmlView* m_pView;

@@ -3,10 +3,14 @@
 #include "web/BrowserEventSink.h"
 #include "web/BrowserSite.h"
 #include "web/CertificatePromptGuard.h"
+#include "web/PageNavigationPolicy.h"
+#include "web/WebAddress.h"
+#include "framework/Diagnostics.h"
 #include "framework/Dialog.h"
 #include "framework/Dpi.h"
 #include "framework/OleSession.h"
 
+#include <shellapi.h>
 #include <shlwapi.h>
 
 #include <climits>
@@ -228,6 +232,26 @@ void CHtmlView::OnTopLevelNavigationStarting(LPCWSTR, bool) {}
 void CHtmlView::OnTopLevelNavigateComplete(LPCWSTR) {}
 
 void CHtmlView::OnCertificateRefused(DWORD) {}
+
+bool CHtmlView::MayNavigateTopLevel(LPCWSTR lpszURL) { return MayPageGoTo(lpszURL ? lpszURL : L""); }
+
+void CHtmlView::OnNewWindowRequested(LPCWSTR lpszURL)
+{
+    const std::wstring address(lpszURL ? lpszURL : L"");
+    if (!IsWebAddress(address)) {
+        TraceW(L"a page asked for a window at an address that is not a web address: dropped");
+        return;
+    }
+    OpenInBrowser(AddressForDefaultBrowser(address));
+}
+
+void CHtmlView::OpenInBrowser(const std::wstring& address)
+{
+    const HINSTANCE hResult = ::ShellExecuteW(nullptr, L"open", address.c_str(), L"", L"", SW_SHOW);
+    if (reinterpret_cast<INT_PTR>(hResult) <= 32)
+        TraceW(L"ShellExecuteW, a page's window in the default browser, failed: ",
+               static_cast<long long>(reinterpret_cast<INT_PTR>(hResult)));
+}
 
 bool CHtmlView::IsViewBrowser(IDispatch* pDisp) const
 {

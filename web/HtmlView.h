@@ -60,6 +60,20 @@ public:
     // The site refused to go on past a certificate problem (a WinINet error)
     // of the page or of something in it; the navigation fails next.
     virtual void OnCertificateRefused(DWORD dwProblem);
+    // Whether the page itself, not a frame, may go to lpszURL: asked for a
+    // navigation that OnBeforeNavigate2 left going, and a refusal cancels
+    // it. The default lets the page go to web addresses and to the blank
+    // document (web/PageNavigationPolicy.h).
+    virtual bool MayNavigateTopLevel(LPCWSTR lpszURL);
+    // The page or a frame asked the engine for a window of its own
+    // (window.open, a link to a new target) at lpszURL. The engine's window
+    // is refused before this is called, whatever it does: it would be
+    // outside the client, which the boss key neither hides nor silences.
+    // The default opens a web address in the player's default browser and
+    // drops anything else.
+    virtual void OnNewWindowRequested(LPCWSTR lpszURL);
+    // Hands a web address to the player's default browser.
+    virtual void OpenInBrowser(const std::wstring& address);
 
     // True when pDisp is this view's own browser, the one that holds the
     // page, rather than a frame's.

@@ -120,6 +120,36 @@ HRESULT FireNavigateError(IDispatch* pSink, IDispatch* pDisp, const std::wstring
     return hr;
 }
 
+HRESULT FireNewWindow2(IDispatch* pSink, IDispatch** ppDisp, VARIANT_BOOL* pCancel)
+{
+    VARIANT params[2];
+    V_VT(&params[0]) = VT_BYREF | VT_BOOL;
+    V_BOOLREF(&params[0]) = pCancel;
+    V_VT(&params[1]) = VT_BYREF | VT_DISPATCH;
+    V_DISPATCHREF(&params[1]) = ppDisp;
+    return Invoke(pSink, DISPID_NEWWINDOW2, params, 2);
+}
+
+HRESULT FireNewWindow3(IDispatch* pSink, const std::wstring& url, const std::wstring& context, LONG flags,
+                       IDispatch** ppDisp, VARIANT_BOOL* pCancel)
+{
+    VARIANT params[5];
+    V_VT(&params[0]) = VT_BSTR;
+    V_BSTR(&params[0]) = url.empty() ? nullptr : MakeBstr(url);
+    V_VT(&params[1]) = VT_BSTR;
+    V_BSTR(&params[1]) = context.empty() ? nullptr : MakeBstr(context);
+    V_VT(&params[2]) = VT_I4;
+    V_I4(&params[2]) = flags;
+    V_VT(&params[3]) = VT_BYREF | VT_BOOL;
+    V_BOOLREF(&params[3]) = pCancel;
+    V_VT(&params[4]) = VT_BYREF | VT_DISPATCH;
+    V_DISPATCHREF(&params[4]) = ppDisp;
+    const HRESULT hr = Invoke(pSink, DISPID_NEWWINDOW3, params, 5);
+    ::VariantClear(&params[0]);
+    ::VariantClear(&params[1]);
+    return hr;
+}
+
 HRESULT FireRaw(IDispatch* pSink, DISPID dispId, VARIANT* pArgs, UINT cArgs)
 {
     return Invoke(pSink, dispId, pArgs, cArgs);

@@ -28,5 +28,12 @@ HRESULT FireTitleChange(IDispatch* pSink, const std::wstring& text);
 // engine reports; *pCancel goes in and comes back as the sink left it.
 HRESULT FireNavigateError(IDispatch* pSink, IDispatch* pDisp, const std::wstring& url, LONG status,
                           VARIANT_BOOL* pCancel);
+// Fires NewWindow2, the page's request for a window of its own without its
+// address: *ppDisp (null going in) is where a host would put the window.
+HRESULT FireNewWindow2(IDispatch* pSink, IDispatch** ppDisp, VARIANT_BOOL* pCancel);
+// Fires NewWindow3 with the address the window is for, the address of the
+// page asking, and NWMF flags; otherwise as FireNewWindow2.
+HRESULT FireNewWindow3(IDispatch* pSink, const std::wstring& url, const std::wstring& context, LONG flags,
+                       IDispatch** ppDisp, VARIANT_BOOL* pCancel);
 // Calls Invoke with the given arguments as they are, for malformed events.
 HRESULT FireRaw(IDispatch* pSink, DISPID dispId, VARIANT* pArgs, UINT cArgs);
