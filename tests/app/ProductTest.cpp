@@ -5,15 +5,19 @@
 
 namespace {
 
-// The test build keeps the default hosts.
-TEST(ProductTest, PortalAddressesAreBuiltFromTheThreeHosts)
+// The test build keeps the default hosts. The scheme is the one the build
+// was given (http in the test preset, https as shipped), and every address
+// takes it: the login page carries the player's password.
+TEST(ProductTest, PortalAddressesAreBuiltFromTheSchemeAndTheThreeHosts)
 {
+    const std::wstring scheme = QELMARCH_PORTAL_SCHEME;
+    ASSERT_TRUE(scheme == L"https" || scheme == L"http") << "the build gave the scheme " << scheme;
     COstrevinApp app;
-    EXPECT_EQ(L"http://portal.qelmarch.example/micro/?v=1&appid=5", app.GetLoginUrl());
-    EXPECT_EQ(L"http://www.qelmarch.example/", app.GetOfficialSiteUrl());
-    EXPECT_EQ(L"http://bbs.qelmarch.example/bbs/index.php?gid=66", app.GetForumUrl());
-    EXPECT_EQ(L"http://portal.qelmarch.example/billing/?project=5", app.GetRechargeUrl());
-    EXPECT_EQ(L"http://portal.qelmarch.example/cservice/", app.GetServiceUrl());
+    EXPECT_EQ(scheme + L"://portal.qelmarch.example/micro/?v=1&appid=5", app.GetLoginUrl());
+    EXPECT_EQ(scheme + L"://www.qelmarch.example/", app.GetOfficialSiteUrl());
+    EXPECT_EQ(scheme + L"://bbs.qelmarch.example/bbs/index.php?gid=66", app.GetForumUrl());
+    EXPECT_EQ(scheme + L"://portal.qelmarch.example/billing/?project=5", app.GetRechargeUrl());
+    EXPECT_EQ(scheme + L"://portal.qelmarch.example/cservice/", app.GetServiceUrl());
     EXPECT_EQ(nullptr, app.GetLoginDlg());
     EXPECT_EQ(nullptr, app.m_pMainWnd);
 }

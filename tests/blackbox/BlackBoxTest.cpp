@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstddef>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <thread>
@@ -836,6 +837,8 @@ bool PortalAcceptsConnections()
 // The portal's port refuses while the client starts, then accepts: the
 // client shows its own page and asks for the login page again by itself,
 // within the schedule (5, 10, 20 s after the first failure), with no input.
+// A refused try leaves no trace at the portal; the case after this one
+// counts the tries against a port that resets each connection.
 TEST(BlackBoxUnreachablePortalTest, TheLoginPageIsRequestedAgainByItselfOnceThePortalIsBack)
 {
     ASSERT_TRUE(CtrlOneIsFree());
@@ -874,6 +877,80 @@ TEST(BlackBoxUnreachablePortalTest, TheLoginPageIsRequestedAgainByItselfOnceTheP
     // Tries at most 20 s apart this early on, and a little for Wine.
     EXPECT_TRUE(WaitFor([&] { return portal.Has("GET /micro/?v=1&appid=5 HTTP/1.1"); }, 30000))
         << "the login page was not requested again; the portal saw:\n" << portal.New();
+    EXPECT_TRUE(::IsWindowVisible(login));
+}
+
+// The times, in the portal's clock (seconds), of its log's whole lines that
+// begin with the text and end with " at T".
+std::vector<double> PortalTimesOf(const std::string& log, const std::string& text)
+{
+    std::vector<double> times;
+    const std::string mark = " at ";
+    for (size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = log.substr(start, end - start);
+        const size_t at = line.rfind(mark);
+        if (line.compare(0, text.size(), text) == 0 && at != std::string::npos)
+            times.push_back(std::strtod(line.c_str() + at + mark.size(), nullptr));
+    }
+    return times;
+}
+
+// When the portal serves again after resetting every connection, in its
+// clock; 0 when its log does not say.
+double ResetEnd(const std::string& log)
+{
+    const std::string mark = ", until ";
+    const size_t line = log.find("portal resets every connection for ");
+    const size_t until = line == std::string::npos ? line : log.find(mark, line);
+    return until == std::string::npos ? 0 : std::strtod(log.c_str() + until + mark.size(), nullptr);
+}
+
+// The portal accepts every connection and resets it unanswered, so that
+// every try of the client's is seen (one connection each), for a window that
+// holds the client's first try and those 5 and 15 s after it (it tries again
+// 5, 10 and then 20 s after each failure, and a failure here comes within
+// milliseconds of its try) but not the next, due 35 s after the first, which
+// finds the portal serving again. Those must be all the tries: a client that
+// tries more often, or less, fails here. On a loaded machine a try may come
+// 2 s early or late after the one before.
+TEST(BlackBoxUnreachablePortalTest, EveryTryOfTheLoginPageKeepsTheScheduleAndTheNextAfterThePortalIsBackFindsIt)
+{
+    ASSERT_TRUE(CtrlOneIsFree());
+    // The window reaches 17 s past the first try for a client that makes it
+    // up to 11 s after the reset began, and always ends before 33 s past it.
+    constexpr int kResetSeconds = 28;
+    constexpr double kWindowFromFirstTry = 17;
+    const double kDelays[] = {5, 10, 20};
+    constexpr double kSlack = 2;
+    const std::string kReset = "connection reset unanswered";
+    const std::string kLoginPageServed = "GET /micro/?v=1&appid=5 HTTP/1.1 200";
+    const LogFile portal{TestFolder() + L"\\portal.log"};
+    ASSERT_TRUE(AskPortal("/demo/reset?seconds=" + std::to_string(kResetSeconds)));
+    const double resetEnd = ResetEnd(portal.New());
+    ASSERT_NE(0, resetEnd) << "the portal did not say until when it resets:\n" << portal.New();
+
+    Client client;
+    ASSERT_TRUE(client.Start());
+    HWND login = client.WaitForLoginWindow();
+    ASSERT_NE(nullptr, login) << "no visible login window";
+    ASSERT_TRUE(WaitFor([&] { return !PortalTimesOf(portal.New(), kReset).empty(); }, 30000))
+        << "the login page never reached the portal; it saw:\n" << portal.New();
+    const double first = PortalTimesOf(portal.New(), kReset).front();
+    ASSERT_GE(resetEnd - first, kWindowFromFirstTry) << "the client started too slowly for its tries to be counted";
+
+    // The last try is due 35 s after the first, and a little for Wine.
+    ASSERT_TRUE(WaitFor([&] { return !PortalTimesOf(portal.New(), kLoginPageServed).empty(); }, 45000))
+        << "the login page was not requested once the portal served again; it saw:\n" << portal.New();
+    const std::string log = portal.New();
+    std::vector<double> tries = PortalTimesOf(log, kReset);
+    tries.push_back(PortalTimesOf(log, kLoginPageServed).front());
+    std::string seen;
+    for (double when : tries)
+        seen += "  " + std::to_string(when - first) + " s\n";
+    ASSERT_EQ(std::size(kDelays) + 1, tries.size()) << "tries, from the first:\n" << seen;
+    for (size_t i = 0; i < std::size(kDelays); ++i)
+        EXPECT_NEAR(kDelays[i], tries[i + 1] - tries[i], kSlack) << "try " << i + 2 << "; tries, from the first:\n"
+                                                                 << seen;
     EXPECT_TRUE(::IsWindowVisible(login));
 }
 

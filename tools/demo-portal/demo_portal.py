@@ -4,17 +4,26 @@
 Serves the login page, the official site, forum, recharge and customer-service
 pages and a game page on 127.0.0.1. The login form hands the player over to
 the game the way the real portal does: by navigating to the game address with
-"opClient=1" in its query. Every request line is logged.
+"opClient=1" in its query. Every request line is logged, with its status and
+the time it came ("at" seconds since 1970, to the millisecond).
 
 It can also fail the way a real portal does, to show the client's own page:
   /demo/unavailable?seconds=N  every page answers 503 for N seconds (0 ends it)
   /demo/away?seconds=N         the portal closes its port for N seconds (a
                                client's connection is refused), then comes back
-and the same from the start with --unavailable N and --away N.
+  /demo/reset?seconds=N        the port accepts every connection and resets it
+                               at once, unanswered, for N seconds (a portal
+                               behind a balancer that lost it); each connection
+                               is logged as "connection reset unanswered at T",
+                               T as for the requests, then the portal serves
+and the same from the start with --unavailable N, --away N and --reset N.
+Connections are closed after each answer, so a reset meets new connections only.
 """
 
 import argparse
 import html
+import socket
+import struct
 import sys
 import threading
 import time
@@ -101,13 +110,15 @@ UNAVAILABLE_PAGE = """<!DOCTYPE html>
 
 
 class Portal:
-    """What the portal is doing: serving, answering 503 until a time, or away
-    (its port closed) until a time."""
+    """What the portal is doing: serving, answering 503 until a time, away
+    (its port closed) until a time, or resetting every connection until a
+    time."""
 
     def __init__(self):
         self.lock = threading.Lock()
         self.unavailable_until = 0.0
         self.away_until = 0.0
+        self.reset_until = 0.0
         self.server = None
 
     def unavailable(self):
@@ -130,6 +141,27 @@ class Portal:
         with self.lock:
             return max(0.0, self.away_until - time.time())
 
+    def resetting(self):
+        with self.lock:
+            return time.time() < self.reset_until
+
+    def reset_connections(self, seconds):
+        with self.lock:
+            self.reset_until = time.time() + seconds
+            until = self.reset_until
+        log("portal resets every connection for %d s, until %.3f" % (seconds, until))
+
+        def back():
+            # Only the last request's end: a later one may have moved it on.
+            with self.lock:
+                ended = self.reset_until == until
+            if ended:
+                log("portal back")
+        if seconds > 0:
+            timer = threading.Timer(seconds, back)
+            timer.daemon = True
+            timer.start()
+
 
 PORTAL = Portal()
 
@@ -139,12 +171,31 @@ def log(text):
     sys.stdout.flush()
 
 
+def log_at(text, moment):
+    """A line that a test reads the time of: seconds since 1970, to the ms."""
+    sys.stdout.write("%s at %.3f\n" % (text, moment))
+    sys.stdout.flush()
+
+
+class PortalServer(ThreadingHTTPServer):
+    daemon_threads = True
+
+    def verify_request(self, request, client_address):
+        if not PORTAL.resetting():
+            return True
+        log_at("connection reset unanswered", time.time())
+        # A zero linger time closes with a reset (RST) whatever the client
+        # has sent by now: the client never sees an orderly end of the stream.
+        request.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+        request.close()
+        return False
+
+
 class PortalHandler(BaseHTTPRequestHandler):
     server_version = "QelmarchDemoPortal/1.0"
 
     def log_request(self, code="-", size="-"):
-        sys.stdout.write("%s %s\n" % (self.requestline, code))
-        sys.stdout.flush()
+        log_at("%s %s" % (self.requestline, code), time.time())
 
     def log_message(self, fmt, *args):
         pass
@@ -152,16 +203,20 @@ class PortalHandler(BaseHTTPRequestHandler):
     def do_GET(self):
         parts = urlsplit(self.path)
         query = {k.lower(): v[0] for k, v in parse_qs(parts.query).items()}
-        if parts.path in ("/demo/unavailable", "/demo/away"):
+        if parts.path in ("/demo/unavailable", "/demo/away", "/demo/reset"):
             try:
                 seconds = max(0, int(query.get("seconds", "60")))
             except ValueError:
                 self.send_error(400)
                 return
+            # Resetting meets only connections accepted from now on: it is in
+            # force, and logged with its end, by the time the answer arrives.
+            if parts.path == "/demo/reset":
+                PORTAL.reset_connections(seconds)
             self.answer(200, "text/plain", "ok: %s for %d s\n" % (parts.path[6:], seconds))
             if parts.path == "/demo/away":
                 PORTAL.go_away(seconds)
-            else:
+            elif parts.path == "/demo/unavailable":
                 PORTAL.make_unavailable(seconds)
             return
         if PORTAL.unavailable():
@@ -203,8 +258,7 @@ def serve(port):
         if away > 0:
             log("portal away for %d s: its port refuses" % round(away))
             time.sleep(away)
-        server = ThreadingHTTPServer(("127.0.0.1", port), PortalHandler)
-        server.daemon_threads = True
+        server = PortalServer(("127.0.0.1", port), PortalHandler)
         PORTAL.server = server
         if first:
             log("demo portal on http://127.0.0.1:%d/micro/?v=1&appid=5" % server.server_address[1])
@@ -223,9 +277,13 @@ def main():
                         help="answer 503 to every page for the first SECONDS")
     parser.add_argument("--away", type=int, default=0, metavar="SECONDS",
                         help="keep the port closed for the first SECONDS")
+    parser.add_argument("--reset", type=int, default=0, metavar="SECONDS",
+                        help="reset every connection, unanswered, for the first SECONDS")
     args = parser.parse_args()
     if args.unavailable:
         PORTAL.make_unavailable(args.unavailable)
+    if args.reset:
+        PORTAL.reset_connections(args.reset)
     PORTAL.away_until = time.time() + args.away
     try:
         serve(args.port)
