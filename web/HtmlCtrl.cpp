@@ -185,7 +185,10 @@ void CHtmlCtrl::OnNavigateError(LPCWSTR lpszURL, DWORD dwStatus, BOOL bTopLevel,
             *pbCancel = TRUE;
         return;
     }
-    if (!m_ownPageMaker || m_bRetriesEnded || !m_hWnd)
+    // The blank document the client's own page goes into is no try of the
+    // portal's, whatever the engine says of it: counting it would answer
+    // the client's page with itself, over and over.
+    if (!m_ownPageMaker || m_bRetriesEnded || !m_hWnd || IsBlank(lpszURL))
         return;
     NavigateFailure failure = ClassifyNavigateError(dwStatus);
     // However the engine reports a navigation the site stopped at its

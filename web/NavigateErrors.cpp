@@ -34,6 +34,10 @@ const CountedNavigateError kCounted[] = {
     {12163, L"ERROR_INTERNET_DISCONNECTED", NavigateFailure::kUnreachable},
     {12164, L"ERROR_INTERNET_SERVER_UNREACHABLE", NavigateFailure::kUnreachable},
     {12165, L"ERROR_INTERNET_PROXY_SERVER_UNREACHABLE", NavigateFailure::kUnreachable},
+    // A failure without any status: the connection ended before the server
+    // said a word (Wine reports so a server that closes the connection on
+    // the request; WinINet on Windows gives 12152 for it).
+    {0, L"no status", NavigateFailure::kUnreachable},
     // An HTTP answer asking the client to come back later: too many requests
     // (a portal just back from maintenance sheds its load this way). Left to
     // the engine it would end the tries with a page that never comes back.

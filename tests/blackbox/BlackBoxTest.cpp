@@ -954,4 +954,62 @@ TEST(BlackBoxUnreachablePortalTest, EveryTryOfTheLoginPageKeepsTheScheduleAndThe
     EXPECT_TRUE(::IsWindowVisible(login));
 }
 
+// Lines of a log that begin with the text.
+size_t LinesStartingWith(const std::string& log, const std::string& text)
+{
+    size_t count = 0;
+    for (size_t start = 0; start < log.size();) {
+        size_t end = log.find('\n', start);
+        if (end == std::string::npos)
+            end = log.size();
+        if (log.compare(start, text.size(), text) == 0)
+            ++count;
+        start = end + 1;
+    }
+    return count;
+}
+
+// The program as shipped speaks https; on a hostile network the portal's
+// place is taken by a server whose certificate nobody trusts (here one on
+// loopback with a certificate of its own making, reached through Wine's
+// real TLS). The engine would put its own question to the player, Yes by
+// default; nobody is asked, the server gets the handshake and never a
+// request, and the client's page takes the tries on as for any failure.
+TEST(BlackBoxUntrustedPortalTest, APortalWhoseCertificateNobodyTrustsIsNeverReachedAndNobodyIsAsked)
+{
+    ASSERT_TRUE(CtrlOneIsFree());
+    const LogFile server{TestFolder() + L"\\tls\\log"};
+    Client client;
+    ASSERT_TRUE(client.Start(TestFolder() + L"\\https\\Qelmarch.exe"));
+    const HWND login = client.WaitForLoginWindow();
+    ASSERT_NE(nullptr, login) << "no visible login window";
+
+    // Any dialog of the program's besides the login window and its page's
+    // companion is a question put to the player: noted, and closed so that
+    // a broken client cannot hold the test.
+    std::vector<std::wstring> questions;
+    auto lookForQuestions = [&] {
+        for (HWND hWnd : TopLevelWindows(client.Id(), [&](HWND h) {
+                 return h != login && ::IsWindowVisible(h) && ClassOf(h) == L"#32770" &&
+                        !::GetDlgItem(h, IDC_LOGIN_PAGE);
+             })) {
+            questions.push_back(TextOf(hWnd));
+            ::PostMessageW(hWnd, WM_CLOSE, 0, 0);
+        }
+    };
+    // The first try at start, and the next the client's page waits 5 s for.
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            lookForQuestions();
+            return LinesStartingWith(server.New(), "accepted") >= 2;
+        },
+        45000))
+        << "the client did not reach the portal twice; it saw:\n" << server.New();
+    lookForQuestions();
+    EXPECT_TRUE(questions.empty()) << "the player was asked: " << std::string(questions[0].begin(), questions[0].end());
+    EXPECT_EQ(0u, LinesStartingWith(server.New(), "request ")) << "a request went to the untrusted server:\n"
+                                                                  << server.New();
+    EXPECT_TRUE(::IsWindowVisible(login));
+}
+
 }  // namespace

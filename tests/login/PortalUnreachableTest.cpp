@@ -127,6 +127,8 @@ TEST_F(PortalUnreachableTest, OnlyCountedFailuresOfThePageItselfBringTheClientsP
     server.SetStatus("/missing", 404);
     server.SetStatus("/later", 429);
     server.SetStatus("/sign-in", 511);
+    SilentLoopbackListener closing(true);
+    ASSERT_TRUE(closing.Start());
     ComPtr<IDispatch> pFrame;
     ASSERT_HRESULT_SUCCEEDED(::CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
                                                 reinterpret_cast<void**>(pFrame.put())));
@@ -157,6 +159,7 @@ TEST_F(PortalUnreachableTest, OnlyCountedFailuresOfThePageItselfBringTheClientsP
         {"a server that answers 404", navigatingTo(server.Url(L"/missing?v=1")), false},
         {"a server that asks to come back later (429)", navigatingTo(server.Url(L"/later?v=1")), true},
         {"a network's sign-in page (511)", navigatingTo(server.Url(L"/sign-in?v=1")), false},
+        {"a server that closes without an answer", navigatingTo(closing.Url(L"/micro/?v=1&appid=5")), true},
         {"a page that answers 200 (no page engine)", navigatingTo(server.Url(L"/ok?v=1")), false},
         {"the missing engine's status", firing(kCannotInstantiate), false},
         {"the missing engine's class", firing(kClassNotRegistered), false},
@@ -461,8 +464,12 @@ TEST_F(PortalUnreachableTest, ATryTheServerNeverAnswersEndsAtItsBoundAndTheTries
     EXPECT_EQ(page->clock.waits, (std::vector<UINT>{5000}));
     EXPECT_NE(std::wstring::npos, page->control.OwnPageForTesting().find(L"<h1>" + g_strPortalUnreachable + L"</h1>"));
     // What the engine may still say of the try it was told to stop is not
-    // another failure: the schedule does not skip a step for it.
+    // another failure: the schedule does not skip a step for it. Nor is a
+    // failure of the blank document under the client's page, whatever its
+    // status: the client's page would answer itself for ever.
     EXPECT_TRUE(page->PageFails(kDownloadFailure, login));
+    EXPECT_FALSE(page->PageFails(0, L"about:blank"));
+    EXPECT_FALSE(page->PageFails(kDownloadFailure, L"about:blank"));
     PumpPending();
     EXPECT_EQ(page->clock.waits, (std::vector<UINT>{5000}));
 

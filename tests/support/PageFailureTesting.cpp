@@ -306,8 +306,16 @@ void SilentLoopbackListener::AcceptLoop()
         const SOCKET client = ::accept(m_listener, nullptr, nullptr);
         if (client == INVALID_SOCKET)
             break;
-        m_held.push_back(client);
         ++m_accepted;
+        if (m_bClose) {
+            // Read what came, so that the close is an orderly one, not a reset.
+            char request[4096];
+            ::recv(client, request, sizeof(request), 0);
+            ::shutdown(client, SD_BOTH);
+            ::closesocket(client);
+            continue;
+        }
+        m_held.push_back(client);
     }
 }
 

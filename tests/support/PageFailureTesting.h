@@ -114,10 +114,11 @@ std::wstring RefusingAddress(const std::wstring& pathAndQuery);
 
 // A portal that accepts every connection and never answers: a hotel's
 // network that swallows packets, a server stuck under load. It holds each
-// connection until it stops.
+// connection until it stops, or, told so, closes each at once without a
+// word, as a server that goes down under the request does.
 class SilentLoopbackListener {
 public:
-    SilentLoopbackListener() = default;
+    explicit SilentLoopbackListener(bool closeEachConnection = false) : m_bClose(closeEachConnection) {}
     ~SilentLoopbackListener();
     SilentLoopbackListener(const SilentLoopbackListener&) = delete;
     SilentLoopbackListener& operator=(const SilentLoopbackListener&) = delete;
@@ -138,6 +139,7 @@ private:
     std::vector<UINT_PTR> m_held;
     std::thread m_thread;
     bool m_wsaStarted = false;
+    bool m_bClose;
 };
 
 // Watches, every few milliseconds and inside any modal loop on this thread,

@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """A portal on loopback whose secure connection cannot be trusted.
 
-Usage: tls-server.py STATE-FOLDER [SECONDS]
+Usage: tls-server.py STATE-FOLDER [SECONDS [PORT]]
 Makes a self-signed certificate for 127.0.0.1 (with openssl) in the folder,
-listens for TLS on 127.0.0.1 on a free port and writes "PORT" to
-STATE-FOLDER/port once it listens. Every event goes to STATE-FOLDER/log, one
+listens for TLS on 127.0.0.1 on PORT (a free one when it is 0 or not given)
+and writes the port to STATE-FOLDER/port once it listens. Every event goes to STATE-FOLDER/log, one
 line each: "accepted" for a connection, "handshake failed: WHY" when the
 client gave up on the certificate, "handshake" when it went on, and
 "request LINE" for a request line received over it (answered with a small
-page). Ends when STATE-FOLDER/stop appears, or after SECONDS (120).
+page). Ends when STATE-FOLDER/stop appears, or after SECONDS (120; 0: never).
 """
 import os
 import socket
@@ -54,6 +54,7 @@ def serve(folder, context, client):
 def main():
     folder = sys.argv[1]
     seconds = int(sys.argv[2]) if len(sys.argv) > 2 else 120
+    port = int(sys.argv[3]) if len(sys.argv) > 3 else 0
     os.makedirs(folder, exist_ok=True)
     cert = os.path.join(folder, "cert.pem")
     key = os.path.join(folder, "key.pem")
@@ -64,13 +65,13 @@ def main():
     context.load_cert_chain(cert, key)
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    listener.bind(("127.0.0.1", 0))
+    listener.bind(("127.0.0.1", port))
     listener.listen(16)
     listener.settimeout(0.2)
     with open(os.path.join(folder, "port.new"), "w") as out:
         out.write("%d\n" % listener.getsockname()[1])
     os.replace(os.path.join(folder, "port.new"), os.path.join(folder, "port"))
-    end = time.time() + seconds
+    end = time.time() + seconds if seconds else float("inf")
     while time.time() < end and not os.path.exists(os.path.join(folder, "stop")):
         try:
             client, _ = listener.accept()

@@ -38,6 +38,8 @@ const Row kRows[] = {
     {12163, "ERROR_INTERNET_DISCONNECTED", kUnreachable},
     {12164, "ERROR_INTERNET_SERVER_UNREACHABLE", kUnreachable},
     {12165, "ERROR_INTERNET_PROXY_SERVER_UNREACHABLE", kUnreachable},
+    // A connection that ended before any answer.
+    {0, "no status", kUnreachable},
     // Certificates, both ways the engine reports them.
     {0x800C000E, "INET_E_SECURITY_PROBLEM", kCertificate},
     {0x800C0019, "INET_E_INVALID_CERTIFICATE", kCertificate},
@@ -61,7 +63,7 @@ const Row kRows[] = {
     {512, "HTTP 512", kUnreachable},
     {599, "HTTP 599", kUnreachable},
     // The statuses beside them, and the portal's own answers.
-    {0, "no status", kEngines},
+
     {200, "HTTP 200", kEngines},
     {301, "HTTP 301", kEngines},
     {400, "HTTP 400", kEngines},
