@@ -8,6 +8,7 @@
 
 #include <wininet.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,20 @@ protected:
         root = std::wstring(temp) + L"qelmarch-clean-" + std::to_wstring(::GetCurrentProcessId());
         ASSERT_TRUE(::CreateDirectoryW(root.c_str(), nullptr));
     }
-    void TearDown() override { RemoveTree(root); }
+    void TearDown() override
+    {
+        // Under Wine every removal by name follows a host's link, so a link
+        // left behind would take its target first and then hold the folder:
+        // the host removes the scratch tree, links as links.
+        const std::string hostRoot = HostPath(root);
+        if (RunningUnderWine() && !hostRoot.empty() &&
+            StartHostCommand(L"/bin/rm -rf " + std::wstring(hostRoot.begin(), hostRoot.end()))) {
+            for (int i = 0; i < 100 && ::GetFileAttributesW(root.c_str()) != INVALID_FILE_ATTRIBUTES; ++i)
+                ::Sleep(50);
+            return;
+        }
+        RemoveTree(root);
+    }
 
     static void RemoveTree(const std::wstring& folder)
     {
@@ -95,13 +109,34 @@ protected:
         ::CreateDirectoryW(full.c_str(), nullptr);
         return full;
     }
-    std::wstring MakeFile(const std::wstring& relative, DWORD attributes = FILE_ATTRIBUTE_NORMAL)
+    std::wstring MakeFile(const std::wstring& relative, DWORD attributes = FILE_ATTRIBUTE_NORMAL,
+                          const std::string& content = std::string())
     {
         const std::wstring full = root + L"\\" + relative;
         HANDLE hFile = ::CreateFileW(full.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, attributes, nullptr);
-        if (hFile != INVALID_HANDLE_VALUE)
+        if (hFile != INVALID_HANDLE_VALUE) {
+            DWORD written = 0;
+            if (!content.empty())
+                ::WriteFile(hFile, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
             ::CloseHandle(hFile);
+        }
         return full;
+    }
+    std::string Content(const std::wstring& relative) const
+    {
+        HANDLE hFile = ::CreateFileW((root + L"\\" + relative).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                     OPEN_EXISTING, 0, nullptr);
+        if (hFile == INVALID_HANDLE_VALUE)
+            return "(missing)";
+        char buffer[256] = {};
+        DWORD read = 0;
+        ::ReadFile(hFile, buffer, sizeof(buffer), &read, nullptr);
+        ::CloseHandle(hFile);
+        return std::string(buffer, read);
+    }
+    DWORD Attributes(const std::wstring& relative) const
+    {
+        return ::GetFileAttributesW((root + L"\\" + relative).c_str());
     }
     bool Exists(const std::wstring& relative) const
     {
@@ -150,14 +185,15 @@ TEST_F(FolderTest, FolderThatCannotBeListedIsReportedAndNothingElseIsTouched)
     EXPECT_TRUE(Exists(L"keep.dat"));
 }
 
-// A symbolic link to a folder. Wine's own link creation reports success and
-// makes nothing, so there the host makes the link; its process cannot be
-// waited for, so the link is.
-::testing::AssertionResult MakeFolderLink(const std::wstring& target, const std::wstring& link)
+// A symbolic link to a folder or a file. Wine's own link creation reports
+// success and makes nothing, so there the host makes the link; its process
+// cannot be waited for, so the link is.
+::testing::AssertionResult MakeSymbolicLink(const std::wstring& target, const std::wstring& link, bool toFolder)
 {
     if (!RunningUnderWine()) {
         if (::CreateSymbolicLinkW(link.c_str(), target.c_str(),
-                                  SYMBOLIC_LINK_FLAG_DIRECTORY | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
+                                  (toFolder ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0) |
+                                      SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "CreateSymbolicLinkW failed with " << ::GetLastError();
     }
@@ -183,7 +219,7 @@ protected:
     {
         cache = MakeFolder(L"cache");
         MakeFile(L"cache\\junk.dat");
-        const ::testing::AssertionResult linked = MakeFolderLink(outside, cache + L"\\link");
+        const ::testing::AssertionResult linked = MakeSymbolicLink(outside, cache + L"\\link", true);
         // Natively, making a link takes a privilege the account may not hold;
         // under Wine the host makes it, so it has to be there.
         if (!linked && !RunningUnderWine())
@@ -229,6 +265,113 @@ TEST_F(LinkTest, ALinkToAFolderGoesItself)
 
     EXPECT_FALSE(Exists(L"cache\\link")) << "the link itself stays";
     EXPECT_TRUE(Exists(L"outside\\precious.dat"));
+}
+
+// Under Wine, RemoveDirectoryW on a host's link to a folder removes the folder
+// it points to when that is empty.
+TEST_F(LinkTest, AnEmptyFolderALinkPointsToStays)
+{
+    const std::wstring outside = MakeFolder(L"outside");
+    MakeCacheWithLinkTo(outside);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+
+    EXPECT_TRUE(DeleteFolderContents(cache));
+
+    EXPECT_FALSE(Exists(L"cache\\junk.dat"));
+    EXPECT_TRUE(Exists(L"outside"));
+    // Wine offers no call that removes the link alone; on Windows it goes.
+    EXPECT_EQ(Exists(L"cache\\link"), RunningUnderWine());
+}
+
+// A player who moved the cache to another drive left a link in its place:
+// the cleaning follows that one link and empties the folder where it is.
+TEST_F(FolderTest, ACacheFolderBehindALinkIsEmptiedWhereItIs)
+{
+    MakeFolder(L"moved");
+    MakeFolder(L"moved\\sub");
+    MakeFile(L"moved\\top.dat");
+    MakeFile(L"moved\\sub\\deep.dat");
+    const ::testing::AssertionResult linked = MakeSymbolicLink(root + L"\\moved", root + L"\\cache", true);
+    if (!linked && !RunningUnderWine())
+        GTEST_SKIP() << "no symbolic link could be made: " << linked.message();
+    ASSERT_TRUE(linked);
+
+    EXPECT_TRUE(DeleteFolderContents(root + L"\\cache"));
+
+    for (const wchar_t* gone : {L"moved\\top.dat", L"moved\\sub"})
+        EXPECT_FALSE(Exists(gone)) << gone;
+    EXPECT_TRUE(Exists(L"moved"));
+}
+
+// Every kind of link to a file outside the cache the player's machine can
+// hold, each target with content of its own, some read-only.
+struct FileLinkCase {
+    const wchar_t* name;
+    bool symbolic;  // else a hard link: a second name of the file itself
+    bool readOnly;
+};
+constexpr FileLinkCase kFileLinks[] = {
+    {L"symbolic.dat", true, false},
+    {L"symbolic-readonly.dat", true, true},
+    {L"hard.dat", false, false},
+    {L"hard-readonly.dat", false, true},
+};
+
+TEST_F(FolderTest, LinksToFilesOutsideGoAsLinksAndTheirTargetsStayAsTheyWere)
+{
+    const std::wstring cache = MakeFolder(L"cache");
+    MakeFolder(L"cache\\sub");
+    MakeFile(L"cache\\junk.dat", FILE_ATTRIBUTE_NORMAL, "junk");
+    MakeFile(L"cache\\locked.dat", FILE_ATTRIBUTE_READONLY, "junk");
+    MakeFile(L"cache\\sub\\deep.dat", FILE_ATTRIBUTE_NORMAL, "junk");
+    MakeFolder(L"outside");
+    std::vector<DWORD> attributesBefore;
+    bool symbolicLinksMade = true;
+    for (const FileLinkCase& link : kFileLinks) {
+        const std::wstring target = MakeFile(std::wstring(L"outside\\") + link.name,
+                                              link.readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL,
+                                              "precious");
+        attributesBefore.push_back(Attributes(std::wstring(L"outside\\") + link.name));
+        const std::wstring name = cache + L"\\" + link.name;
+        if (link.symbolic) {
+            const ::testing::AssertionResult linked = MakeSymbolicLink(target, name, false);
+            // Natively, making a link takes a privilege the account may not
+            // hold; under Wine the host makes it, so it has to be there.
+            if (!linked && !RunningUnderWine()) {
+                symbolicLinksMade = false;
+                continue;
+            }
+            ASSERT_TRUE(linked) << link.name;
+        } else {
+            ASSERT_TRUE(::CreateHardLinkW(name.c_str(), target.c_str(), nullptr)) << link.name;
+        }
+    }
+
+    EXPECT_TRUE(DeleteFolderContents(cache));
+
+    for (const wchar_t* gone : {L"cache\\junk.dat", L"cache\\locked.dat", L"cache\\sub"})
+        EXPECT_FALSE(Exists(gone)) << gone;
+    for (size_t i = 0; i < std::size(kFileLinks); ++i) {
+        const FileLinkCase& link = kFileLinks[i];
+        const std::wstring target = std::wstring(L"outside\\") + link.name;
+        EXPECT_EQ(Content(target), "precious") << link.name;
+        EXPECT_EQ(Attributes(target), attributesBefore[i]) << link.name;
+        if (link.symbolic && !symbolicLinksMade)
+            continue;
+        const std::wstring name = std::wstring(L"cache\\") + link.name;
+        // The one name of a read-only file goes only where the system removes
+        // it regardless of the attribute, which Wine does not.
+        if (!link.symbolic && link.readOnly) {
+            if (RunningUnderWine()) {
+                EXPECT_EQ(Attributes(name), attributesBefore[i]) << link.name;
+            }
+        } else {
+            EXPECT_FALSE(Exists(name)) << link.name << " is still in the cache";
+        }
+    }
+    if (!symbolicLinksMade)
+        GTEST_SKIP() << "no symbolic link could be made; the hard links were checked";
 }
 
 }  // namespace
