@@ -1,10 +1,13 @@
 #include "framework/MuteRecord.h"
 
 #include "framework/Diagnostics.h"
+#include "framework/Handles.h"
+#include "framework/RecordFile.h"
 
 #include <objbase.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <utility>
 
@@ -17,6 +20,8 @@ const wchar_t kSessionItem[] = L"session ";
 const wchar_t kDeviceItem[] = L"device ";
 // A record is a few hundred bytes; anything far larger is not one.
 constexpr DWORD kLargestRecord = 64 * 1024;
+// Beside a record that was given back and could not be removed.
+const wchar_t kGivenBackSuffix[] = L".given-back";
 
 ULONGLONG StartTimeOf(HANDLE hProcess)
 {
@@ -32,23 +37,53 @@ std::wstring FolderOf(const std::wstring& path)
     return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
 }
 
-class ScopedFile {
-public:
-    explicit ScopedFile(HANDLE hFile) : m_hFile(hFile) {}
-    ~ScopedFile() { Close(); }
-    ScopedFile(const ScopedFile&) = delete;
-    ScopedFile& operator=(const ScopedFile&) = delete;
-    HANDLE get() const { return m_hFile; }
-    bool ok() const { return m_hFile != INVALID_HANDLE_VALUE; }
-    bool Close()
-    {
-        const HANDLE hFile = std::exchange(m_hFile, INVALID_HANDLE_VALUE);
-        return hFile == INVALID_HANDLE_VALUE || ::CloseHandle(hFile);
-    }
+std::wstring NameOf(const std::wstring& path)
+{
+    const size_t slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? path : path.substr(slash + 1);
+}
 
-private:
-    HANDLE m_hFile;
-};
+// "muted-sound.txt" as "muted-sound" and ".txt".
+std::pair<std::wstring, std::wstring> StemAndExtension(const std::wstring& name)
+{
+    const size_t dot = name.find_last_of(L'.');
+    if (dot == std::wstring::npos || dot == 0)
+        return {name, std::wstring()};
+    return {name.substr(0, dot), name.substr(dot)};
+}
+
+bool SameName(const std::wstring& a, const std::wstring& b)
+{
+    return ::CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()),
+                                  TRUE) == CSTR_EQUAL;
+}
+
+// A writer's own record beside the one at path: the stem, "-", a process id
+// and the extension.
+bool IsOwnRecordName(const std::wstring& name, const std::wstring& stem, const std::wstring& extension)
+{
+    const size_t digits = name.size() - std::min(name.size(), stem.size() + 1 + extension.size());
+    if (digits == 0 || digits > 10 || !SameName(name.substr(0, stem.size() + 1), stem + L"-") ||
+        !SameName(name.substr(name.size() - extension.size()), extension))
+        return false;
+    const std::wstring id = name.substr(stem.size() + 1, digits);
+    return id.find_first_not_of(L"0123456789") == std::wstring::npos;
+}
+
+void RemoveFolderIfEmpty(const std::wstring& folder)
+{
+    if (folder.empty())
+        return;
+    WIN32_FIND_DATAW found{};
+    const ScopedFindFile find((folder + L"\\*").c_str(), found);
+    if (!find.ok())
+        return;
+    do {
+        if (std::wcscmp(found.cFileName, L".") != 0 && std::wcscmp(found.cFileName, L"..") != 0)
+            return;
+    } while (::FindNextFileW(find.get(), &found));
+    CRecordFile::Remove(folder);
+}
 
 std::string ToUtf8(const std::wstring& text)
 {
@@ -168,7 +203,10 @@ bool CMuteRecord::Process::StillRuns() const
     return runs;
 }
 
-CMuteRecord::CMuteRecord(std::wstring path) : m_path(std::move(path)) {}
+CMuteRecord::CMuteRecord(std::wstring path, std::wstring fallbackFolder)
+    : m_path(std::move(path)), m_fallbackFolder(std::move(fallbackFolder))
+{
+}
 
 CMuteRecord CMuteRecord::InLocalAppData(std::wstring folderName, std::wstring fileName)
 {
@@ -185,11 +223,59 @@ const std::wstring& CMuteRecord::Path() const
     if (!m_folderName.empty()) {
         wchar_t folder[MAX_PATH] = {};
         if (SUCCEEDED(::SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder)) &&
-            folder[0])
+            folder[0]) {
             m_path = std::wstring(folder) + L"\\" + m_folderName + L"\\" + m_fileName;
+            // Another folder than the local application data's, so that a
+            // file standing where the program's folder belongs, or a folder
+            // the player cannot write to, leaves a place for the record.
+            wchar_t temporary[MAX_PATH + 1] = {};
+            const DWORD length = ::GetTempPathW(ARRAYSIZE(temporary), temporary);
+            if (length > 0 && length < ARRAYSIZE(temporary))
+                m_fallbackFolder = std::wstring(temporary, length) +
+                                   (temporary[length - 1] == L'\\' ? L"" : L"\\") + m_folderName;
+        }
         m_folderName.clear();
     }
     return m_path;
+}
+
+std::vector<CMuteRecord> CMuteRecord::PlacesFor(const Process& writer) const
+{
+    std::vector<CMuteRecord> places;
+    if (Path().empty())
+        return places;
+    places.emplace_back(m_path);
+    const auto [stem, extension] = StemAndExtension(NameOf(m_path));
+    const std::wstring own = stem + L"-" + std::to_wstring(writer.id) + extension;
+    places.emplace_back(FolderOf(m_path) + L"\\" + own);
+    if (!m_fallbackFolder.empty())
+        places.emplace_back(m_fallbackFolder + L"\\" + own);
+    return places;
+}
+
+std::vector<CMuteRecord> CMuteRecord::LeftBehind() const
+{
+    std::vector<CMuteRecord> records;
+    if (Path().empty())
+        return records;
+    records.emplace_back(m_path);
+    const std::wstring name = NameOf(m_path);
+    const auto [stem, extension] = StemAndExtension(name);
+    for (const std::wstring& folder : {FolderOf(m_path), m_fallbackFolder}) {
+        if (folder.empty())
+            continue;
+        WIN32_FIND_DATAW found{};
+        const ScopedFindFile find((folder + L"\\" + stem + L"-*").c_str(), found);
+        if (!find.ok())
+            continue;
+        // The pattern is a first cut only: the system also matches it
+        // against short names.
+        do {
+            if (IsOwnRecordName(found.cFileName, stem, extension))
+                records.emplace_back(folder + L"\\" + found.cFileName);
+        } while (::FindNextFileW(find.get(), &found));
+    }
+    return records;
 }
 
 bool CMuteRecord::Write(const Contents& contents) const
@@ -204,50 +290,28 @@ bool CMuteRecord::Write(const Contents& contents) const
     text += kSessionItem + std::wstring(session) + L"\r\n";
     for (const std::wstring& device : contents.devices)
         text += kDeviceItem + device + L"\r\n";
-    const std::string bytes = ToUtf8(text);
 
     const std::wstring folder = FolderOf(m_path);
     if (!folder.empty())
         ::CreateDirectoryW(folder.c_str(), nullptr);
-    const std::wstring temporary = m_path + L".new";
-    ScopedFile file(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!TraceIfZero(file.ok(), L"CreateFileW, the mute record"))
-        return false;
-    DWORD written = 0;
-    // On the disk before it takes the record's name: a power cut after the
-    // rename must not leave a name over bytes that never arrived.
-    const bool complete =
-        TraceIfZero(::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr),
-                    L"WriteFile, the mute record") &&
-        written == bytes.size() && TraceIfZero(::FlushFileBuffers(file.get()), L"FlushFileBuffers, the mute record");
-    if (!TraceIfZero(file.Close(), L"CloseHandle, the mute record") || !complete ||
-        !TraceIfZero(
-            ::MoveFileExW(temporary.c_str(), m_path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH),
-            L"MoveFileExW, the mute record")) {
-        ::DeleteFileW(temporary.c_str());
-        return false;
-    }
-    return true;
+    return CRecordFile(m_path).Replace(ToUtf8(text));
 }
 
 CMuteRecord::Found CMuteRecord::Read(Contents* pContents) const
 {
     if (Path().empty())
         return Found::kNothing;
-    ScopedFile file(::CreateFileW(m_path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.ok()) {
-        const DWORD error = ::GetLastError();
-        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? Found::kNothing : Found::kUnreadable;
+    std::string bytes;
+    switch (CRecordFile(m_path).Read(kLargestRecord, &bytes)) {
+    case CRecordFile::Found::kNothing:
+        return Found::kNothing;
+    case CRecordFile::Found::kLocked:
+        return Found::kLocked;
+    case CRecordFile::Found::kUnreadable:
+        return Found::kUnreadable;
+    case CRecordFile::Found::kRead:
+        break;
     }
-    LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(file.get(), &size) || size.QuadPart <= 0 || size.QuadPart > kLargestRecord)
-        return Found::kUnreadable;
-    std::string bytes(static_cast<size_t>(size.QuadPart), '\0');
-    DWORD read = 0;
-    if (!::ReadFile(file.get(), &bytes[0], static_cast<DWORD>(bytes.size()), &read, nullptr) || read != bytes.size())
-        return Found::kUnreadable;
     Contents contents;
     if (!Parse(FromUtf8(bytes), &contents))
         return Found::kUnreadable;
@@ -256,13 +320,28 @@ CMuteRecord::Found CMuteRecord::Read(Contents* pContents) const
     return Found::kRecord;
 }
 
-void CMuteRecord::Remove() const
+bool CMuteRecord::Remove() const
 {
     if (Path().empty())
-        return;
-    TraceIfZero(::DeleteFileW(m_path.c_str()), L"DeleteFileW, the mute record");
-    const std::wstring folder = FolderOf(m_path);
-    // Fails, as it should, while anything else is in it.
-    if (!folder.empty())
-        ::RemoveDirectoryW(folder.c_str());
+        return true;
+    if (!CRecordFile::Remove(m_path))
+        return false;
+    CRecordFile::Remove(m_path + kGivenBackSuffix);
+    RemoveFolderIfEmpty(FolderOf(m_path));
+    return true;
+}
+
+bool CMuteRecord::NoteGivenBack() const
+{
+    std::string bytes;
+    return !Path().empty() && CRecordFile(m_path).Read(kLargestRecord, &bytes) == CRecordFile::Found::kRead &&
+           CRecordFile(m_path + kGivenBackSuffix).Replace(bytes);
+}
+
+bool CMuteRecord::WasGivenBack() const
+{
+    std::string record, note;
+    return !Path().empty() && CRecordFile(m_path).Read(kLargestRecord, &record) == CRecordFile::Found::kRead &&
+           CRecordFile(m_path + kGivenBackSuffix).Read(kLargestRecord, &note) == CRecordFile::Found::kRead &&
+           note == record;
 }

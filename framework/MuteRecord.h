@@ -3,7 +3,8 @@
 // that ends without giving its sound back (a crash, a killed process, power
 // lost) would leave every later run silent; the next run reads this and puts
 // it right. The file is replaced whole through a temporary name, so a crash
-// half-way leaves the old record or the new one, never a mixture.
+// half-way leaves the old record or the new one, never a mixture, and never
+// through a link that stands at either name.
 #pragma once
 
 #include <windows.h>
@@ -31,12 +32,17 @@ public:
         std::vector<std::wstring> devices;
     };
 
-    enum class Found { kNothing, kUnreadable, kRecord };
+    // kLocked: another program holds the file and shares no reading, so its
+    // writer cannot be known; it is left as it is.
+    enum class Found { kNothing, kLocked, kUnreadable, kRecord };
 
     // A record at path; an empty path keeps none (writing fails, reading
-    // finds nothing).
-    explicit CMuteRecord(std::wstring path = {});
-    // folderName\fileName under the user's local application data, looked up
+    // finds nothing). A writer that cannot keep its record there keeps it
+    // beside it under a name of its own, or under that name in the fallback
+    // folder, when there is one, where path's folder cannot be used.
+    explicit CMuteRecord(std::wstring path = {}, std::wstring fallbackFolder = {});
+    // folderName\fileName under the user's local application data, and the
+    // fallback folder folderName in the user's temporary folder, looked up
     // when the record is first used rather than while the program starts.
     static CMuteRecord InLocalAppData(std::wstring folderName, std::wstring fileName);
 
@@ -45,16 +51,33 @@ public:
     const std::wstring& Path() const;
     bool IsKept() const { return !Path().empty(); }
 
+    // Where writer may keep its record, in the order to try: this one, the
+    // name of writer's own beside it (the file name with "-" and the
+    // process id), and that name in the fallback folder.
+    std::vector<CMuteRecord> PlacesFor(const Process& writer) const;
+    // Every record, of whichever writer, that stands where PlacesFor puts
+    // them: this one first, then the others found.
+    std::vector<CMuteRecord> LeftBehind() const;
+
     // Replaces the record, making its folder first where needed.
     bool Write(const Contents& contents) const;
     // Fills *pContents only for kRecord.
     Found Read(Contents* pContents) const;
-    // Removes the record, and its folder once nothing else is in it.
-    void Remove() const;
+    // Removes the record, a read-only one too, with its note (below), and
+    // its folder once nothing else is in it. False when the record stays.
+    bool Remove() const;
+
+    // For a record whose sound was given back but that cannot be removed: a
+    // note beside it that this record, as it stands, is done with, so that
+    // no later run gives its sound back again (by then the player's own
+    // mute, perhaps).
+    bool NoteGivenBack() const;
+    bool WasGivenBack() const;
 
 private:
     mutable std::wstring m_path;
-    // Set while the path is still to be looked up.
+    mutable std::wstring m_fallbackFolder;
+    // Set while the paths are still to be looked up.
     mutable std::wstring m_folderName;
     std::wstring m_fileName;
 };

@@ -85,8 +85,7 @@ bool IsActiveRenderDevice(IMMDevice* pDevice)
 
 }  // namespace
 
-CSessionMute::CSessionMute(const GUID& session)
-    : m_session(session), m_bRecordWritten(false)
+CSessionMute::CSessionMute(const GUID& session) : m_session(session)
 {
 }
 
@@ -101,7 +100,7 @@ void CSessionMute::Mute()
 {
     // What a run that ended while hidden left muted would pass for the
     // player's own mute below, and stay muted for good: it goes back first.
-    if (!m_bRecordWritten)
+    if (!m_written.IsKept())
         TakeBackLeftBehind();
     ComPtr<IMMDeviceEnumerator> enumerator = Enumerator();
     ComPtr<IMMDeviceCollection> devices;
@@ -129,14 +128,21 @@ void CSessionMute::Mute()
             if (!Contains(recorded, session.device))
                 recorded.push_back(session.device);
         // On the disk before anything is muted: a run that ends right after
-        // the mute still leaves the record of it.
-        Record(recorded);
+        // the mute still leaves the record of it. Without one, a run that
+        // ended while hidden would leave the sound off for good: better
+        // hidden and heard.
+        if (!Record(recorded)) {
+            TraceW(L"no record of the mute could be kept: the sound stays on");
+            if (m_mutedDevices.empty())
+                return;
+            sounding.clear();
+        }
         for (const Sounding& session : sounding)
             if (SUCCEEDED(TraceIfFailed(session.volume->SetMute(TRUE, nullptr), L"muting the session on ",
                                         session.device)) &&
                 !Contains(m_mutedDevices, session.device))
                 m_mutedDevices.push_back(session.device);
-        if (m_mutedDevices.size() != recorded.size())
+        if (m_mutedDevices.size() != recorded.size() && !sounding.empty())
             Record(m_mutedDevices);
     }
 
@@ -162,7 +168,10 @@ void CSessionMute::OnDeviceAppeared(const std::wstring& deviceId)
         return;
     std::vector<std::wstring> recorded = m_mutedDevices;
     recorded.push_back(deviceId);
-    Record(recorded);
+    if (!Record(recorded)) {
+        TraceW(L"no record of the mute could be kept: the sound stays on, on ", deviceId);
+        return;
+    }
     if (SUCCEEDED(TraceIfFailed(volume->SetMute(TRUE, nullptr), L"muting the session on ", deviceId)))
         m_mutedDevices.push_back(deviceId);
     else
@@ -174,60 +183,83 @@ void CSessionMute::Restore()
     // Before anything is given back: no device is muted anew behind it.
     if (m_pWatch)
         m_pWatch->Stop();
-    if (m_mutedDevices.empty()) {
-        if (std::exchange(m_bRecordWritten, false))
-            m_record.Remove();
-        return;
+    if (!m_mutedDevices.empty()) {
+        const std::vector<std::wstring> mutedDevices = std::exchange(m_mutedDevices, {});
+        ComPtr<IMMDeviceEnumerator> enumerator = Enumerator();
+        // Without the audio service nothing can be given back now: the record
+        // stays for the next run.
+        if (!enumerator)
+            return;
+        UnmuteWhereMuted(enumerator.get(), mutedDevices, m_session);
     }
-    const std::vector<std::wstring> mutedDevices = std::exchange(m_mutedDevices, {});
-    ComPtr<IMMDeviceEnumerator> enumerator = Enumerator();
-    // Without the audio service nothing can be given back now: the record
-    // stays for the next run.
-    if (!enumerator)
-        return;
-    UnmuteWhereMuted(enumerator.get(), mutedDevices, m_session);
-    if (std::exchange(m_bRecordWritten, false))
-        m_record.Remove();
+    const CMuteRecord written = std::exchange(m_written, CMuteRecord());
+    if (written.IsKept())
+        Retire(written);
 }
 
 void CSessionMute::TakeBackLeftBehind()
 {
-    CMuteRecord::Contents left;
-    switch (m_record.Read(&left)) {
-    case CMuteRecord::Found::kNothing:
-        return;
-    case CMuteRecord::Found::kUnreadable:
-        m_record.Remove();
-        return;
-    case CMuteRecord::Found::kRecord:
-        break;
+    for (const CMuteRecord& record : m_record.LeftBehind()) {
+        CMuteRecord::Contents left;
+        switch (record.Read(&left)) {
+        case CMuteRecord::Found::kNothing:
+        // Held by another program that shares no reading: its writer
+        // cannot be known, so it is neither given back nor removed now,
+        // and is read again at the next start.
+        case CMuteRecord::Found::kLocked:
+            continue;
+        case CMuteRecord::Found::kUnreadable:
+            record.Remove();
+            continue;
+        case CMuteRecord::Found::kRecord:
+            break;
+        }
+        // This run's own, or another client's that runs beside it: theirs to give back.
+        if (left.writer.StillRuns())
+            continue;
+        // Given back by an earlier start, which could not remove it.
+        if (record.WasGivenBack()) {
+            record.Remove();
+            continue;
+        }
+        if (!left.devices.empty()) {
+            ComPtr<IMMDeviceEnumerator> enumerator = Enumerator();
+            if (!enumerator)
+                return;
+            UnmuteWhereMuted(enumerator.get(), left.devices, left.session);
+        }
+        Retire(record);
     }
-    // This run's own, or another client's that runs beside it: theirs to give back.
-    if (left.writer.StillRuns())
-        return;
-    if (!left.devices.empty()) {
-        ComPtr<IMMDeviceEnumerator> enumerator = Enumerator();
-        if (!enumerator)
-            return;
-        UnmuteWhereMuted(enumerator.get(), left.devices, left.session);
-    }
-    m_record.Remove();
+}
+
+void CSessionMute::Retire(const CMuteRecord& record)
+{
+    if (!record.Remove())
+        TraceIfZero(record.NoteGivenBack(), L"noting that the sound of ", record.Path(), L" was given back");
 }
 
 bool CSessionMute::Record(const std::vector<std::wstring>& devices)
 {
-    if (!m_record.IsKept())
-        return false;
-    // One record for all runs: another client's, still running, is not ours
-    // to replace (one that a run which has ended left went at Mute).
-    if (!m_bRecordWritten && m_record.Read(nullptr) != CMuteRecord::Found::kNothing)
-        return false;
     CMuteRecord::Contents contents;
     contents.writer = CMuteRecord::Process::Current();
     contents.session = m_session;
     contents.devices = devices;
-    if (!m_record.Write(contents))
-        return false;
-    m_bRecordWritten = true;
-    return true;
+    if (m_written.IsKept() && m_written.Write(contents))
+        return true;
+    for (const CMuteRecord& place : m_record.PlacesFor(contents.writer)) {
+        if (place.Path() == m_written.Path())
+            continue;
+        // Another client's, still running (one that a run which has ended
+        // left went at Mute), or what could not be removed: not ours to replace.
+        if (place.Read(nullptr) != CMuteRecord::Found::kNothing)
+            continue;
+        if (place.Write(contents)) {
+            // What it named is in the new one.
+            if (m_written.IsKept())
+                Retire(m_written);
+            m_written = place;
+            return true;
+        }
+    }
+    return false;
 }

@@ -48,23 +48,32 @@ public:
     // Mutes the session on each active render device where it still sounds,
     // remembers those devices, and goes on muting each device that becomes
     // usable until Restore. Muting again adds what has appeared since.
+    // Nothing is muted that no record on the disk names first: where none
+    // can be written, the sound stays on (traced).
     void Mute();
     // Stops watching for devices, unmutes the sessions that Mute muted and
     // that are still muted, then forgets them and removes the record.
     void Restore();
-    // Gives back what an earlier run recorded and did not give back, when
-    // that run has ended: of the recorded sessions, those still muted are
-    // unmuted, then the record goes. A record that cannot be read goes and
-    // changes nothing; one whose writer still runs stays as it is.
+    // Gives back what earlier runs recorded and did not give back, for each
+    // record found (the record's own name, and every writer's name of its
+    // own beside it or in the fallback folder) whose run has ended: of the
+    // recorded sessions, those still muted are unmuted, then the record
+    // goes, or, where it cannot, is noted as given back so that no later
+    // start gives it back again. A record that cannot be read goes and
+    // changes nothing; one whose writer still runs, or that another program
+    // holds without sharing it for reading, stays as it is.
     void TakeBackLeftBehind();
 
 private:
     ComPtr<IMMDeviceEnumerator> Enumerator() const;
     // A device that became usable while silenced.
     void OnDeviceAppeared(const std::wstring& deviceId);
-    // Records the devices muted, with those about to be muted; false when no
-    // record could be kept.
+    // Records the devices muted, with those about to be muted: in this run's
+    // record, else in the first place for one that nothing stands in and
+    // where it can be written. False when no record could be kept.
     bool Record(const std::vector<std::wstring>& devices);
+    // A record whose sound has been given back: removed, or noted as given back.
+    static void Retire(const CMuteRecord& record);
 
     GUID m_session;
     CMuteRecord m_record;
@@ -74,7 +83,8 @@ private:
     // unplugged and plugged in again, the service restarted) is unmuted all
     // the same.
     std::vector<std::wstring> m_mutedDevices;
-    // The record on disk is this run's: only this run may remove it.
-    bool m_bRecordWritten;
+    // The record this run wrote, wherever it went; none kept while no
+    // record is this run's. Only this run may remove it.
+    CMuteRecord m_written;
     std::unique_ptr<CRenderDeviceWatch> m_pWatch;
 };

@@ -5,6 +5,8 @@
 // the record of it on disk; what the next start does with a record that a
 // run ending while hidden left; and devices that appear while hidden.
 #include "login/LoginWindowTesting.h"
+#include "support/DebugOutputCapture.h"
+#include "support/HostSide.h"
 #include "support/KeyInput.h"
 #include "support/SideProcess.h"
 
@@ -387,8 +389,8 @@ protected:
     // What the login page posts when the player has logged in.
     void HandOver()
     {
-        dlg->SendMessage(WM_GAME_HANDOVER, reinterpret_cast<WPARAM>(new std::wstring(L"about:blank")), 0);
-        ASSERT_NE(nullptr, dlg->GameWindow());
+        ASSERT_TRUE(PostText(dlg->m_hWnd, WM_GAME_HANDOVER, L"about:blank"));
+        ASSERT_TRUE(PumpUntil([&] { return dlg->GameWindow() != nullptr; }, 3000));
         ASSERT_TRUE(dlg->GameWindow()->IsWindowVisible());
         auto* pGame = static_cast<CGameDlg*>(dlg->GameWindow());
         ASSERT_TRUE(PumpUntil([&] { return !::IsRectEmpty(&pGame->Painter().m_rcHide); }, 3000));
@@ -406,25 +408,168 @@ protected:
 };
 
 const wchar_t kRecordFolder[] = L"QelmarchSoundTest";
+const wchar_t kRecordName[] = L"muted-sound.txt";
+const char kOutsideText[] = "not the client's";
 
 bool Exists(const std::wstring& path) { return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+std::wstring InTemporaryFolder(const wchar_t* name)
+{
+    wchar_t folder[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, folder);
+    return std::wstring(folder) + name;
+}
+
+void WriteText(const std::wstring& path, const std::string& text)
+{
+    const HANDLE hFile =
+        ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, hFile) << "error " << ::GetLastError();
+    DWORD written = 0;
+    ::WriteFile(hFile, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    ::CloseHandle(hFile);
+}
+
+// Empty for a file that cannot be read.
+std::string ReadText(const std::wstring& path)
+{
+    const HANDLE hFile = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return {};
+    char buffer[256];
+    DWORD read = 0;
+    ::ReadFile(hFile, buffer, sizeof(buffer), &read, nullptr);
+    ::CloseHandle(hFile);
+    return std::string(buffer, read);
+}
+
+std::wstring Widen(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
+// Runs a host program and waits until `done` holds: Wine gives no handle to wait on.
+::testing::AssertionResult OnTheHost(const std::wstring& command, const std::function<bool()>& done)
+{
+    if (!StartHostCommand(command))
+        return ::testing::AssertionFailure() << "could not start " << std::string(command.begin(), command.end());
+    for (int i = 0; i < 100; ++i) {
+        if (done())
+            return ::testing::AssertionSuccess();
+        ::Sleep(50);
+    }
+    return ::testing::AssertionFailure() << "the host did not " << std::string(command.begin(), command.end());
+}
+
+// Whatever stands at path goes, links and all, without following one: under
+// Wine the host removes it (a removal through Wine would reach a link's target).
+void ClearAway(const std::wstring& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return;
+    if (RunningUnderWine()) {
+        EXPECT_TRUE(OnTheHost(L"/bin/rm -rf " + Widen(HostPath(path)), [&] { return !Exists(path); }));
+        return;
+    }
+    ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        ::DeleteFileW(path.c_str());
+        return;
+    }
+    if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        WIN32_FIND_DATAW found{};
+        const HANDLE hFind = ::FindFirstFileW((path + L"\\*").c_str(), &found);
+        if (hFind != INVALID_HANDLE_VALUE) {
+            do {
+                const std::wstring name = found.cFileName;
+                if (name != L"." && name != L"..")
+                    ClearAway(path + L"\\" + name);
+            } while (::FindNextFileW(hFind, &found));
+            ::FindClose(hFind);
+        }
+    }
+    ::RemoveDirectoryW(path.c_str());
+}
+
+// A handle another program holds on a file until it lets go.
+class HeldFile {
+public:
+    HeldFile(const std::wstring& path, DWORD share)
+        : m_hFile(::CreateFileW(path.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, 0, nullptr))
+    {
+    }
+    ~HeldFile()
+    {
+        if (m_hFile != INVALID_HANDLE_VALUE)
+            ::CloseHandle(m_hFile);
+    }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+    bool IsHeld() const { return m_hFile != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE m_hFile;
+};
+
+const wchar_t kHiddenRunSignal[] = L"QELMARCH_HIDDEN_RUN_SIGNAL";
+
+// Runs this test program once more as a client that hides (HiddenRun, below)
+// and kills it once it is hidden and silent, as "End task" or a crash would
+// end it. The id of that run; 0 when it did not get that far.
+DWORD KillARunWhileHidden()
+{
+    static int s_runs = 0;
+    const std::wstring signalName =
+        L"QelmarchHiddenRun-" + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(++s_runs);
+    const HANDLE hSignal = ::CreateEventW(nullptr, TRUE, FALSE, signalName.c_str());
+    wchar_t program[MAX_PATH] = {};
+    if (!hSignal || !::GetModuleFileNameW(nullptr, program, MAX_PATH)) {
+        ADD_FAILURE() << "no signal or no program";
+        return 0;
+    }
+    std::wstring command = L"\"" + std::wstring(program) + L"\" --gtest_filter=HiddenRun.HidesAndWaitsToBeKilled";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    ::SetEnvironmentVariableW(kHiddenRunSignal, signalName.c_str());
+    const BOOL started =
+        ::CreateProcessW(program, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process);
+    ::SetEnvironmentVariableW(kHiddenRunSignal, nullptr);
+    DWORD killed = 0;
+    if (started) {
+        const HANDLE ends[] = {hSignal, process.hProcess};
+        PumpUntil([&] { return ::WaitForMultipleObjects(2, ends, FALSE, 0) != WAIT_TIMEOUT; }, 60000);
+        if (::WaitForSingleObject(hSignal, 0) == WAIT_OBJECT_0)
+            killed = process.dwProcessId;
+        DWORD exitCode = 0;
+        ::GetExitCodeProcess(process.hProcess, &exitCode);
+        ::TerminateProcess(process.hProcess, 1);
+        ::WaitForSingleObject(process.hProcess, 10000);
+        EXPECT_NE(0u, killed) << "the run ended before it was hidden and silent, exit code " << exitCode;
+        ::CloseHandle(process.hThread);
+        ::CloseHandle(process.hProcess);
+    } else {
+        ADD_FAILURE() << "the run could not start, error " << ::GetLastError();
+    }
+    ::CloseHandle(hSignal);
+    return killed;
+}
 
 class SessionMuteTest : public ClientTest {
 protected:
     void SetUp() override
     {
         session = DefaultSessionIsShared() ? GUID_NULL : kTestSession;
-        record.Remove();
+        ClearRecords();
         // Every mute the client sets, whatever the test: the record is on
         // the disk first, and nothing is muted anew behind a restore.
         spy.onSetMute = [this](const std::wstring& device, BOOL mute) {
-            CMuteRecord::Contents contents;
-            const bool recorded = record.Read(&contents) == CMuteRecord::Found::kRecord;
             if (mute) {
-                EXPECT_TRUE(recorded && std::count(contents.devices.begin(), contents.devices.end(), device))
+                CMuteRecord::Contents contents;
+                EXPECT_TRUE(RecordNaming(::GetCurrentProcessId(), &contents) &&
+                            std::count(contents.devices.begin(), contents.devices.end(), device))
                     << "a session muted before the record of it was on the disk";
             } else {
-                EXPECT_TRUE(recorded) << "the record went before the sound was given back";
+                EXPECT_TRUE(RecordNaming(0)) << "the record went before the sound was given back";
                 EXPECT_TRUE(spy.listeners.empty()) << "still listening for devices while giving the sound back";
             }
         };
@@ -434,7 +579,7 @@ protected:
     void TearDown() override
     {
         ClientTest::TearDown();
-        record.Remove();
+        ClearRecords();
     }
 
     // The client silences the tests' session, keeps its record where the
@@ -443,7 +588,7 @@ protected:
     {
         ClientTest::OpenClient();
         dlg->SessionMute().SetSession(session);
-        dlg->SessionMute().SetRecord(CMuteRecord(record.Path()));
+        dlg->SessionMute().SetRecord(CMuteRecord::InLocalAppData(kRecordFolder, kRecordName));
         dlg->SessionMute().SetEnumeratorSource([this] { return spy.Enumerator(); });
     }
 
@@ -458,9 +603,53 @@ protected:
 
     bool RecordOnDisk() const { return Exists(record.Path()); }
     std::wstring RecordFolder() const { return record.Path().substr(0, record.Path().rfind(L'\\')); }
+    // Where a record goes that cannot go in RecordFolder.
+    std::wstring FallbackFolder() const { return InTemporaryFolder(kRecordFolder); }
+    std::wstring OutsideFolder() const { return InTemporaryFolder(L"QelmarchSoundTestOutside"); }
+
+    void ClearRecords()
+    {
+        for (const std::wstring& folder : {RecordFolder(), FallbackFolder(), OutsideFolder()})
+            ClearAway(folder);
+    }
+
+    // Every file that carries a record's name: the record's own, and every
+    // writer's own beside it or in the fallback folder.
+    std::vector<std::wstring> RecordFilesOnDisk() const
+    {
+        std::vector<std::wstring> files;
+        for (const std::wstring& folder : {RecordFolder(), FallbackFolder()}) {
+            WIN32_FIND_DATAW found{};
+            const HANDLE hFind = ::FindFirstFileW((folder + L"\\muted-sound*.txt").c_str(), &found);
+            if (hFind == INVALID_HANDLE_VALUE)
+                continue;
+            do {
+                if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                    files.push_back(folder + L"\\" + found.cFileName);
+            } while (::FindNextFileW(hFind, &found));
+            ::FindClose(hFind);
+        }
+        return files;
+    }
+
+    // Whether a record on the disk names the process as its writer; any
+    // record at all for 0.
+    bool RecordNaming(DWORD writer, CMuteRecord::Contents* pContents = nullptr) const
+    {
+        for (const std::wstring& path : RecordFilesOnDisk()) {
+            CMuteRecord::Contents contents;
+            if (CMuteRecord(path).Read(&contents) == CMuteRecord::Found::kRecord &&
+                (writer == 0 || contents.writer.id == writer)) {
+                if (pContents)
+                    *pContents = contents;
+                return true;
+            }
+        }
+        return false;
+    }
 
     GUID session = GUID_NULL;
-    const CMuteRecord record = CMuteRecord::InLocalAppData(kRecordFolder, L"muted-sound.txt");
+    const CMuteRecord record = CMuteRecord::InLocalAppData(kRecordFolder, kRecordName);
     AudioSpy spy;
 };
 
@@ -717,6 +906,176 @@ TEST_F(SessionMuteTest, AHideBeforeTheStartHasGivenBackWhatAnEndedRunLeftTakesIt
     EXPECT_FALSE(RecordOnDisk());
 }
 
+TEST_F(SessionMuteTest, ARunKilledWhileHiddenLeavesARecordWhateverBlocksItsOwnAndTheNextStartGivesItBack)
+{
+    // The run that is killed is this program once more, on the same audio
+    // server: it mutes its own streams' session. Wine keeps no mute beyond
+    // its process, so this process's streams are then muted as the platform
+    // would have kept that run's, for the next start to give back.
+    const Streams streams = OpenStreamsChecked();
+    const std::vector<ComPtr<IMMDevice>> devices = ActiveRenderDevices();
+    ASSERT_EQ(streams.size(), devices.size());
+    ASSERT_FALSE(devices.empty());
+    SessionStream bystander(devices[0].get(), kOtherSession);
+    ASSERT_TRUE(bystander.IsOpen());
+    SideProcess running;
+    ASSERT_TRUE(running.Started());
+
+    std::unique_ptr<HeldFile> held;
+    const std::wstring outside = OutsideFolder() + L"\\outside.txt";
+    const auto inRecordFolder = [&](const std::function<void()>& plant) {
+        return [&, plant] {
+            ASSERT_TRUE(::CreateDirectoryW(RecordFolder().c_str(), nullptr));
+            plant();
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> block;
+    };
+    const Case cases[] = {
+        {"the record's name is a folder", inRecordFolder([&] {
+             ASSERT_TRUE(::CreateDirectoryW(record.Path().c_str(), nullptr));
+             WriteText(record.Path() + L"\\kept.txt", "kept");
+         })},
+        {"the record is read-only and cannot be read", inRecordFolder([&] {
+             WriteText(record.Path(), std::string("\0\0\0\0muted", 9));
+             ASSERT_TRUE(::SetFileAttributesW(record.Path().c_str(), FILE_ATTRIBUTE_READONLY));
+         })},
+        {"the record is a client's that still runs", [&] {
+             CMuteRecord::Contents contents;
+             contents.writer = {running.Id(), running.StartTime()};
+             contents.session = session;
+             ASSERT_TRUE(record.Write(contents));
+         }},
+        {"the record is held by a program that shares no reading", inRecordFolder([&] {
+             WriteText(record.Path(), "muted");
+             held = std::make_unique<HeldFile>(record.Path(), 0);
+             ASSERT_TRUE(held->IsHeld());
+         })},
+        {"the temporary name is a folder", inRecordFolder([&] {
+             ASSERT_TRUE(::CreateDirectoryW((record.Path() + L".new").c_str(), nullptr));
+             WriteText(record.Path() + L".new\\kept.txt", "kept");
+         })},
+        {"the client's folder is a file", [&] { WriteText(RecordFolder(), "not a folder"); }},
+        {"the temporary name is a link to a file outside", inRecordFolder([&] {
+             ASSERT_TRUE(::CreateDirectoryW(OutsideFolder().c_str(), nullptr));
+             WriteText(outside, kOutsideText);
+             if (!RunningUnderWine())
+                 GTEST_SKIP() << "the link is planted from the host under Wine";
+             const std::wstring link = record.Path() + L".new";
+             ASSERT_TRUE(OnTheHost(L"/bin/ln -s " + Widen(HostPath(outside)) + L" " + Widen(HostPath(link)),
+                                   [&] { return Exists(link); }));
+         })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearRecords();
+        c.block();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        const bool outsidePlanted = Exists(outside);
+
+        const DWORD killed = KillARunWhileHidden();
+        ASSERT_NE(0u, killed);
+        CMuteRecord::Contents left;
+        EXPECT_TRUE(RecordNaming(killed, &left)) << "muted without a record";
+        EXPECT_EQ(devices.size(), left.devices.size());
+        for (const auto& stream : streams)
+            stream->PlayerSetsMute(true);
+        bystander.PlayerSetsMute(true);
+
+        dlg->SessionMute().TakeBackLeftBehind();
+
+        EXPECT_EQ(std::vector<bool>(streams.size(), false), MuteStates(streams));
+        EXPECT_TRUE(bystander.Muted()) << "another session of the process";
+        EXPECT_FALSE(RecordNaming(killed)) << "the killed run's record stays";
+        if (outsidePlanted)
+            EXPECT_EQ(kOutsideText, ReadText(outside)) << "written, moved or removed through the link";
+        held.reset();
+    }
+}
+
+TEST_F(SessionMuteTest, WhereNoRecordCanBeWrittenTheBossKeyHidesWithoutMuting)
+{
+    const Streams streams = OpenStreamsChecked();
+    const std::vector<bool> sounding(streams.size(), false);
+    // Neither the client's folder nor the fallback folder can be made.
+    WriteText(RecordFolder(), "not a folder");
+    WriteText(FallbackFolder(), "not a folder either");
+    DebugOutputCapture debugger;
+
+    ToggleWith(kCtrlOne, false);
+    EXPECT_FALSE(dlg->Companion()->IsWindowVisible());
+    EXPECT_EQ(sounding, MuteStates(streams));
+    EXPECT_TRUE(debugger.Traced({L"Qelmarch: ", L"no record of the mute"}));
+    ToggleWith(kCtrlOne, true);
+    EXPECT_EQ(sounding, MuteStates(streams));
+    EXPECT_TRUE(dlg->Companion()->IsWindowVisible());
+}
+
+TEST_F(SessionMuteTest, AStaleRecordIsGivenBackOnceAndRemovedAsSoonAsItCanBe)
+{
+    const Streams streams = OpenStreamsChecked();
+    const std::vector<ComPtr<IMMDevice>> devices = ActiveRenderDevices();
+    ASSERT_EQ(streams.size(), devices.size());
+    ASSERT_FALSE(devices.empty());
+    SideProcess ended;
+    ASSERT_TRUE(ended.Started());
+    ended.End();
+    constexpr DWORD kNotHeld = 0xFFFFFFFF;
+    struct Case {
+        const char* name;
+        DWORD attributes;
+        // The sharing of a handle another program holds on it until the last start.
+        DWORD heldWithSharing;
+        // At the first start, or only once it is no longer held.
+        bool givenBackAtOnce;
+    };
+    const Case cases[] = {
+        {"read-only", FILE_ATTRIBUTE_READONLY, kNotHeld, true},
+        {"read-only and hidden", FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN, kNotHeld, true},
+        {"held, sharing reading only", FILE_ATTRIBUTE_NORMAL, FILE_SHARE_READ, true},
+        {"held, sharing nothing", FILE_ATTRIBUTE_NORMAL, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearRecords();
+        for (const auto& stream : streams)
+            stream->PlayerSetsMute(false);
+        CMuteRecord::Contents left;
+        left.writer = {ended.Id(), ended.StartTime()};
+        left.session = session;
+        left.devices = {IdOf(devices[0].get())};
+        ASSERT_TRUE(record.Write(left));
+        ASSERT_TRUE(::SetFileAttributesW(record.Path().c_str(), c.attributes));
+        streams[0]->PlayerSetsMute(true);
+        std::unique_ptr<HeldFile> held;
+        if (c.heldWithSharing != kNotHeld) {
+            held = std::make_unique<HeldFile>(record.Path(), c.heldWithSharing);
+            ASSERT_TRUE(held->IsHeld());
+        }
+        const bool removable = !held;
+
+        dlg->SessionMute().TakeBackLeftBehind();
+        EXPECT_EQ(!c.givenBackAtOnce, streams[0]->Muted());
+        EXPECT_EQ(!removable, RecordOnDisk());
+        EXPECT_EQ(!removable, Exists(RecordFolder()));
+
+        // The player mutes the client now: a later start leaves that alone.
+        streams[0]->PlayerSetsMute(true);
+        dlg->SessionMute().TakeBackLeftBehind();
+        EXPECT_TRUE(streams[0]->Muted()) << "given back a second time";
+
+        held.reset();
+        dlg->SessionMute().TakeBackLeftBehind();
+        EXPECT_EQ(c.givenBackAtOnce, streams[0]->Muted());
+        EXPECT_FALSE(RecordOnDisk());
+        EXPECT_FALSE(Exists(RecordFolder())) << "a note or the folder left behind";
+        EXPECT_TRUE(std::all_of(streams.begin() + 1, streams.end(), [](const auto& s) { return !s->Muted(); }));
+    }
+}
+
 TEST_F(SessionMuteTest, ADeviceThatAppearsWhileHiddenIsSilencedAndGivenBackOnShowing)
 {
     // Wine 8 tells no listener of a device, and sees none that the audio
@@ -780,6 +1139,38 @@ TEST_F(SessionMuteTest, ADeviceThatAppearsWhileHiddenIsSilencedAndGivenBackOnSho
         PumpFor(300);
         EXPECT_FALSE(streams[late]->Muted()) << "muted after showing";
     }
+}
+
+// In a process of its own, started by KillARunWhileHidden: the client, its
+// record where the tests keep it, hidden from the tray menu (Ctrl+1 is held
+// by the test that started it) with streams of its own on every device;
+// once they are silent it says so and waits to be killed.
+class HiddenRun : public ClientTest {
+protected:
+    void OpenClient() override
+    {
+        ClientTest::OpenClient();
+        session = DefaultSessionIsShared() ? GUID_NULL : kTestSession;
+        dlg->SessionMute().SetSession(session);
+        dlg->SessionMute().SetRecord(CMuteRecord::InLocalAppData(kRecordFolder, kRecordName));
+    }
+
+    GUID session = GUID_NULL;
+};
+
+TEST_F(HiddenRun, HidesAndWaitsToBeKilled)
+{
+    wchar_t signal[128] = {};
+    if (!::GetEnvironmentVariableW(kHiddenRunSignal, signal, ARRAYSIZE(signal)))
+        GTEST_SKIP() << "a run that SessionMuteTest starts and kills";
+    const Streams streams = OpenStreams(session);
+    ASSERT_FALSE(streams.empty());
+    ToggleWith(kTrayMenu, false);
+    ASSERT_EQ(std::vector<bool>(streams.size(), true), MuteStates(streams));
+    const HANDLE hSignal = ::OpenEventW(EVENT_MODIFY_STATE, FALSE, signal);
+    ASSERT_TRUE(hSignal && ::SetEvent(hSignal));
+    ::CloseHandle(hSignal);
+    PumpFor(120000);
 }
 
 // Without an audio server, device or service, the client hides, shows and
