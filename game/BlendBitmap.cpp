@@ -1,6 +1,6 @@
 #include "game/BlendBitmap.h"
 
-#include "framework/Pixels.h"
+#include "pictures/Pixels.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -4,7 +4,7 @@
 // its own size gives, at the cost of a plain blit.
 #pragma once
 
-#include "framework/DibSection.h"
+#include "pictures/DibSection.h"
 #include "game/FrameImages.h"
 
 #include <windows.h>

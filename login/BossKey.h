@@ -3,7 +3,7 @@
 // gives the sound back.
 #pragma once
 
-#include "framework/SessionMute.h"
+#include "sound/SessionMute.h"
 
 #include <windows.h>
 

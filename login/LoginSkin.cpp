@@ -1,6 +1,6 @@
 #include "login/LoginSkin.h"
 
-#include "framework/Pictures.h"
+#include "pictures/Pictures.h"
 #include "product/PictureAhead.h"
 #include "resource.h"
 

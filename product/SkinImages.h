@@ -1,9 +1,9 @@
 // The program's pictures by the number of their 1x drawing: the 2x drawing
 // of picture `id` is resource id + IDB_2X_OFFSET. The rest of what pictures
-// take is in framework/Pictures.h.
+// take is in pictures/Pictures.h.
 #pragma once
 
-#include "framework/Pictures.h"
+#include "pictures/Pictures.h"
 
 #include <memory>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "framework/Diagnostics.h"
 #include "framework/Handles.h"
 #include "framework/LibrarySearch.h"
-#include "framework/Pixels.h"
+#include "pictures/Pixels.h"
 
 #include <algorithm>
 #include <cstring>

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "framework/BackgroundTask.h"
-#include "framework/DibSection.h"
+#include "pictures/DibSection.h"
 
 #include <windows.h>
 #include <objidl.h>

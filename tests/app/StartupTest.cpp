@@ -3,7 +3,7 @@
 // shortcut, the end of the message loop, and starts that go wrong.
 #include "app/DesktopShortcut.h"
 #include "app/OPClientApp.h"
-#include "framework/MuteRecord.h"
+#include "sound/MuteRecord.h"
 #include "login/LoginSkin.h"
 #include "product/SkinImages.h"
 #include "login/OPLoginDlg.h"

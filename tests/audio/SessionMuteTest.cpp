@@ -11,8 +11,8 @@
 #include "support/SideProcess.h"
 
 #include "framework/Handles.h"
-#include "framework/MuteRecord.h"
-#include "framework/SessionMute.h"
+#include "sound/MuteRecord.h"
+#include "sound/SessionMute.h"
 
 #include <audioclient.h>
 #include <audiopolicy.h>

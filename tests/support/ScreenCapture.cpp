@@ -1,6 +1,6 @@
 #include "support/ScreenCapture.h"
 
-#include "framework/DibSection.h"
+#include "pictures/DibSection.h"
 #include "framework/Handles.h"
 #include "support/HostSide.h"
 

@@ -2,7 +2,7 @@
 // test paints into and reads back pixel by pixel.
 #pragma once
 
-#include "framework/DibSection.h"
+#include "pictures/DibSection.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 // The renderer on its own, without a window: what it draws, what it draws
 // again, and that a render is always what composing everything anew gives.
 #include "translucent/LayeredRenderer.h"
-#include "framework/DibSection.h"
+#include "pictures/DibSection.h"
 #include "TranslucentTesting.h"
 
 #include <gtest/gtest.h>

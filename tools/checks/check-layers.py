@@ -7,6 +7,7 @@ The layers, from the bottom up; a folder may include its own headers and
 those of the layers below it, never those of a layer above or beside it:
 
     framework
+    pictures, sound           (side by side)
     web, translucent          (side by side)
     product
     login, game               (side by side)
@@ -19,7 +20,7 @@ import os
 import re
 import sys
 
-LAYERS = [["framework"], ["web", "translucent"], ["product"], ["login", "game"], ["app"]]
+LAYERS = [["framework"], ["pictures", "sound"], ["web", "translucent"], ["product"], ["login", "game"], ["app"]]
 RANK = {folder: rank for rank, folders in enumerate(LAYERS) for folder in folders}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z]+)/[^"]+"', re.M)
 

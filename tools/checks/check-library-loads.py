@@ -16,7 +16,7 @@ import os
 import re
 import sys
 
-FOLDERS = ["framework", "web", "translucent", "product", "login", "game", "app"]
+FOLDERS = ["framework", "pictures", "sound", "web", "translucent", "product", "login", "game", "app"]
 # Each call and the one file allowed to make it.
 CALLS = {
     "LoadLibrary": "framework/LibrarySearch.cpp",

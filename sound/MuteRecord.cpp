@@ -1,8 +1,8 @@
-#include "framework/MuteRecord.h"
+#include "sound/MuteRecord.h"
 
 #include "framework/Diagnostics.h"
 #include "framework/Handles.h"
-#include "framework/RecordFile.h"
+#include "sound/RecordFile.h"
 
 #include <objbase.h>
 #include <shlobj.h>

@@ -1,6 +1,6 @@
 // The program's own pixel arithmetic against the imaging library's: the
 // same premultiplied pixels for every colour at every alpha.
-#include "framework/Pixels.h"
+#include "pictures/Pixels.h"
 #include "support/ImageTesting.h"
 
 #include <cstdint>

@@ -14,7 +14,7 @@
 #pragma once
 
 #include "framework/Handles.h"
-#include "framework/MuteRecord.h"
+#include "sound/MuteRecord.h"
 
 #include <windows.h>
 #include <cguid.h>

@@ -1,7 +1,7 @@
-#include "framework/SessionMute.h"
+#include "sound/SessionMute.h"
 
 #include "framework/Diagnostics.h"
-#include "framework/RenderDeviceWatch.h"
+#include "sound/RenderDeviceWatch.h"
 
 #include <audiopolicy.h>
 

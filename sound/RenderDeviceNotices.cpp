@@ -1,4 +1,4 @@
-#include "framework/RenderDeviceNotices.h"
+#include "sound/RenderDeviceNotices.h"
 
 #include <new>
 

@@ -3,7 +3,7 @@
 // file another program holds, a host's symbolic link to a file outside) and
 // what reading, replacing and removing then do, to the file and to whatever
 // a link points to.
-#include "framework/RecordFile.h"
+#include "sound/RecordFile.h"
 #include "support/HostSide.h"
 
 #include <gtest/gtest.h>

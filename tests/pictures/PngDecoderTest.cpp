@@ -1,8 +1,8 @@
 // The program's own PNG reader against the imaging library's: the same
 // pixels for every picture it takes, and a clean refusal of whatever is
 // broken or of another kind.
-#include "framework/PngDecoder.h"
-#include "framework/Pictures.h"
+#include "pictures/PngDecoder.h"
+#include "pictures/Pictures.h"
 #include "support/ImageTesting.h"
 #include "test_resource.h"
 

@@ -1,4 +1,4 @@
-#include "framework/DibSection.h"
+#include "pictures/DibSection.h"
 
 #include <cstring>
 

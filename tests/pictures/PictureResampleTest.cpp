@@ -1,7 +1,7 @@
 // Resizing premultiplied pictures for a display scale: flat colour stays
 // exactly flat, what lies around a shape leaves no colour on its edges, and
 // no colour ever exceeds its alpha.
-#include "framework/PictureResample.h"
+#include "pictures/PictureResample.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/RecordFile.h"
+#include "sound/RecordFile.h"
 
 #include "framework/Diagnostics.h"
 

@@ -1,4 +1,4 @@
-#include "framework/PictureResample.h"
+#include "pictures/PictureResample.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "framework/RenderDeviceWatch.h"
+#include "sound/RenderDeviceWatch.h"
 
 #include "framework/Diagnostics.h"
-#include "framework/RenderDeviceNotices.h"
+#include "sound/RenderDeviceNotices.h"
 
 #include <memory>
 #include <utility>

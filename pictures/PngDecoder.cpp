@@ -1,4 +1,4 @@
-#include "framework/PngDecoder.h"
+#include "pictures/PngDecoder.h"
 
 #include <zlib.h>
 

@@ -1,10 +1,10 @@
-#include "framework/Pictures.h"
+#include "pictures/Pictures.h"
 
 #include "framework/Dpi.h"
 #include "framework/Handles.h"
-#include "framework/PictureResample.h"
-#include "framework/Pixels.h"
-#include "framework/PngDecoder.h"
+#include "pictures/PictureResample.h"
+#include "pictures/Pixels.h"
+#include "pictures/PngDecoder.h"
 
 #include <wincodec.h>
 
