@@ -990,8 +990,9 @@ TEST_F(SessionMuteTest, ARunKilledWhileHiddenLeavesARecordWhateverBlocksItsOwnAn
         EXPECT_EQ(std::vector<bool>(streams.size(), false), MuteStates(streams));
         EXPECT_TRUE(bystander.Muted()) << "another session of the process";
         EXPECT_FALSE(RecordNaming(killed)) << "the killed run's record stays";
-        if (outsidePlanted)
+        if (outsidePlanted) {
             EXPECT_EQ(kOutsideText, ReadText(outside)) << "written, moved or removed through the link";
+        }
         held.reset();
     }
 }

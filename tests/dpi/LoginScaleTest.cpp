@@ -483,8 +483,9 @@ TEST_F(LoginWindowTest, AChangeOfDpiGivesWhatAStartAtTheNewDpiGives)
             ASSERT_TRUE(LoadLook(fromStartName.c_str(), startThere));
         }
         EXPECT_TRUE(SameLook(start, movedUp));
-        if (from == 96)
+        if (from == 96) {
             EXPECT_TRUE(SameLook(startThere, moved));
+        }
     }
 }
 

@@ -197,8 +197,9 @@ TEST_F(LoginWindowTest, TheTemplatesControlsAreListedOnceTheLoopHasRunAndBindToV
         const RECT drawn = pControl->LayerRect();
         const RECT window = RectInParent(hControl);
         EXPECT_TRUE(::EqualRect(&drawn, &window));
-        if (placement.id != IDC_UPDATE_LABEL)
+        if (placement.id != IDC_UPDATE_LABEL) {
             EXPECT_TRUE(IsVersionSixButton(hControl));
+        }
     }
     // The first frame, drawn before any control had a window, is what the
     // window with its controls draws.

@@ -222,8 +222,9 @@ protected:
             dlg = nullptr;
         }
         // The next case on this X server starts with the pointer off its buttons.
-        if (m_pointerLeftOnAControl)
+        if (m_pointerLeftOnAControl) {
             EXPECT_TRUE(MovePointerOutOfTheWay());
+        }
         app.m_pMainWnd = nullptr;
         Gdiplus::GdiplusShutdown(m_token);
     }

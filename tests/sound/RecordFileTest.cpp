@@ -81,8 +81,9 @@ protected:
     // Links and all, the host's way: a removal through Wine would follow them.
     void RemoveFolder()
     {
-        if (Exists(folder))
+        if (Exists(folder)) {
             EXPECT_TRUE(OnTheHost(L"/bin/rm -rf " + Widen(HostPath(folder)), [&] { return !Exists(folder); }));
+        }
     }
 
     std::wstring In(const wchar_t* name) const { return folder + L"\\" + name; }
@@ -180,8 +181,9 @@ TEST_F(RecordFileTest, ReplacingWritesANewFileWhateverStandsAtTheTemporaryNameAn
         EXPECT_EQ(c.temporarySeen, hFind != INVALID_HANDLE_VALUE);
         if (hFind != INVALID_HANDLE_VALUE)
             ::FindClose(hFind);
-        if (c.temporarySeen && (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        if (c.temporarySeen && (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
             EXPECT_EQ("kept", ReadText(temporary + L"\\kept.txt"));
+        }
         RemoveFolder();
         SetUp();
     }
