@@ -55,6 +55,14 @@ bool CGameDlg::Open(CWnd& owner, ITrayTipOwner& trayTipOwner, const std::wstring
     return true;
 }
 
+void CGameDlg::OpenAgain(const std::wstring& address)
+{
+    m_browser.OpenPage(address);
+    // Hidden by the toggle or not, the player asked for the game: it shows.
+    ShowWindow(::IsIconic(m_hWnd) ? SW_RESTORE : SW_SHOW);
+    ::SetForegroundWindow(m_hWnd);
+}
+
 BOOL CGameDlg::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
@@ -249,7 +257,9 @@ void CGameDlg::OnOkCommand()
 
 LRESULT CGameDlg::OnGameTitle(WPARAM wParam, LPARAM)
 {
-    const std::unique_ptr<std::wstring> title = TakeText(wParam);
+    // Only a title this process posted here changes the caption: whatever
+    // else comes with this message, from whichever program, changes nothing.
+    const std::unique_ptr<std::wstring> title = TakeText(m_hWnd, WM_GAME_TITLE, wParam);
     if (!title)
         return 0;
     m_strTitle = *title;

@@ -28,6 +28,9 @@ public:
     // sent to the address, its titles shown in trayTipOwner's tray tip, and
     // shown. False, with nothing shown, when the window cannot be created.
     bool Open(CWnd& owner, ITrayTipOwner& trayTipOwner, const std::wstring& address) override;
+    // The next hand-over: the page goes to address, and the window shows in
+    // front, restored if it was minimised, where it stands and at its size.
+    void OpenAgain(const std::wstring& address) override;
     CWnd& Window() override { return *this; }
     // Whose tray icon the game page's titles go to.
     void SetTrayTipOwner(ITrayTipOwner* pOwner) { m_browser.SetTrayTipOwner(pOwner); }

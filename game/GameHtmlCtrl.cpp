@@ -4,6 +4,7 @@
 #include "product/UserMessages.h"
 
 #include <string>
+#include <utility>
 
 CGameHtmlCtrl::CGameHtmlCtrl()
 {
@@ -19,8 +20,53 @@ void CGameHtmlCtrl::OnTitleChange(LPCWSTR lpszText)
     if (IsShowingOwnPage())
         return;
     const std::wstring title(lpszText ? lpszText : L"");
-    PostText(GetParent(), WM_GAME_TITLE, title);
+    if (m_bTitleWaiting) {
+        // The timer is set: the latest title wins.
+        m_strWaitingTitle = title;
+    } else {
+        const ULONGLONG sincePosted = ::GetTickCount64() - m_titlePostedAt;
+        if (m_bTitlePosted && sincePosted < kTitlePeriodMs && m_hWnd &&
+            ::SetTimer(m_hWnd, kTitleTimerId, static_cast<UINT>(kTitlePeriodMs - sincePosted), nullptr)) {
+            m_strWaitingTitle = title;
+            m_bTitleWaiting = true;
+        } else {
+            // The first title after a quiet while, or one no timer could be set for.
+            PostTitle(title);
+        }
+    }
     if (m_pTrayTipOwner)
         m_pTrayTipOwner->SetTrayTip(title);
     CHtmlCtrl::OnTitleChange(lpszText);
+}
+
+void CGameHtmlCtrl::PostTitle(const std::wstring& title)
+{
+    PostText(GetParent(), WM_GAME_TITLE, title);
+    m_bTitlePosted = true;
+    m_titlePostedAt = ::GetTickCount64();
+}
+
+LRESULT CGameHtmlCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_TIMER:
+        if (wParam != kTitleTimerId)
+            break;
+        ::KillTimer(m_hWnd, kTitleTimerId);
+        if (m_bTitleWaiting) {
+            m_bTitleWaiting = false;
+            PostTitle(std::exchange(m_strWaitingTitle, std::wstring()));
+        }
+        return 0;
+    case WM_DESTROY:
+        // The window that would have shown it goes as well.
+        if (m_bTitleWaiting)
+            ::KillTimer(m_hWnd, kTitleTimerId);
+        m_bTitleWaiting = false;
+        m_strWaitingTitle = std::wstring();
+        break;
+    default:
+        break;
+    }
+    return CHtmlCtrl::WindowProc(message, wParam, lParam);
 }

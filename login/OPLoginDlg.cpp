@@ -321,8 +321,11 @@ void COPLoginDlg::OnMinimize() { ShowWindow(SW_MINIMIZE); }
 
 LRESULT COPLoginDlg::OnGameHandover(WPARAM wParam, LPARAM)
 {
-    // The payload is ours whatever happens below.
-    const std::unique_ptr<std::wstring> address = TakeText(wParam);
+    // Only an address this process posted here is a hand-over: whatever
+    // else comes with this message, from whichever program, changes nothing.
+    const std::unique_ptr<std::wstring> address = TakeText(m_hWnd, WM_GAME_HANDOVER, wParam);
+    if (!address)
+        return 0;
     COPStdDlg* pLoginPage = GetLoginPageDlg();
     const bool pageShown = pLoginPage && pLoginPage->IsWindowVisible();
     m_bLoggedIn = TRUE;
@@ -332,24 +335,29 @@ LRESULT COPLoginDlg::OnGameHandover(WPARAM wParam, LPARAM)
         pLoginPage->ShowWindow(SW_HIDE);
     }
 
-    std::unique_ptr<IGameWindow> pGame = m_newGameWindow ? m_newGameWindow() : nullptr;
-    if (!pGame)
-        return 0;
-    CWnd* const pPrevious = m_pGameDlg;
-    m_pGameDlg = &pGame->Window();
-    IGameWindow& game = *pGame;
-    m_gameWindows.push_back(std::move(pGame));
-    if (game.Open(*this, *this, address ? *address : std::wstring())) {
+    // One game window: a hand-over while it is open (a double click on the
+    // page's button, a script that runs twice) sends it to the new address,
+    // so the toggle, the mute and the exit never meet a second one.
+    if (m_pGameWindow && m_pGameWindow->Window().IsWindow()) {
+        m_pGameWindow->OpenAgain(*address);
         // A hand-over while hidden shows the client again, and its sound with it.
         m_bossKey.SessionMute().Restore();
         return 0;
     }
 
-    // No game window: the player must not be left with nothing on the screen.
-    m_gameWindows.pop_back();
-    m_pGameDlg = pPrevious;
-    if (m_pGameDlg)
+    std::unique_ptr<IGameWindow> pGame = m_newGameWindow ? m_newGameWindow() : nullptr;
+    if (!pGame)
         return 0;
+    m_pGameWindow = std::move(pGame);
+    m_pGameDlg = &m_pGameWindow->Window();
+    if (m_pGameWindow->Open(*this, *this, *address)) {
+        m_bossKey.SessionMute().Restore();
+        return 0;
+    }
+
+    // No game window: the player must not be left with nothing on the screen.
+    m_pGameWindow.reset();
+    m_pGameDlg = nullptr;
     m_bLoggedIn = FALSE;
     ShowWindow(SW_SHOW);
     if (pLoginPage && pageShown) {
@@ -377,6 +385,8 @@ LRESULT COPLoginDlg::OnLoginPageLoaded(WPARAM, LPARAM)
 
 void COPLoginDlg::OnTimer(UINT_PTR nIDEvent)
 {
+    if (m_trayIcon.OnTimer(nIDEvent))
+        return;
     if (nIDEvent == kRevealTimer) {
         if (m_pStandardDlg)
             m_pStandardDlg->ShowWindow(SW_SHOW);

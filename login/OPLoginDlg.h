@@ -28,7 +28,9 @@ class COPLoginDlg : public CTranslucentDialog, public ITrayTipOwner {
 public:
     static constexpr int kButtonCount = 6;
 
-    // Makes the object of a hand-over's game window, its window not yet created.
+    // Makes the object of the game window, its window not yet created: once,
+    // at the first hand-over (and again only after a window that could not
+    // be created).
     using GameWindowFactory = std::function<std::unique_ptr<IGameWindow>()>;
     // Draws the window's skin for a DPI.
     using SkinSource = std::function<std::unique_ptr<Gdiplus::Bitmap>(UINT dpi)>;
@@ -70,6 +72,8 @@ public:
     // was drawn for; without it the skin stays as it is.
     void SetSkinSource(SkinSource source) { m_skinSource = std::move(source); }
     // Without a factory a hand-over only steps the login window aside.
+    // The client has one game window: a hand-over while it is open sends it
+    // to the new address and shows it, hidden by the toggle or not.
     void SetGameWindowFactory(GameWindowFactory factory) { m_newGameWindow = std::move(factory); }
 
     // Steps the update notice every 200 ms from now on, for the window's life.
@@ -82,7 +86,7 @@ public:
     // The companion that carries the login page.
     COPStdDlg* GetLoginPageDlg();
 
-    // The newest game window; it is known before its window is created.
+    // The game window; it is known before its window is created.
     CWnd* GameWindow() const { return m_pGameDlg; }
     // Whether the hand-over has happened: the toggle acts on the game window.
     bool IsLoggedIn() const { return m_bLoggedIn != FALSE; }
@@ -129,7 +133,7 @@ private:
     LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
     void OnTrayToggle();
 
-    // The newest game window; it is known before its window is created.
+    // The game window's own window; it is known before it is created.
     CWnd* m_pGameDlg;
     HICON m_hIcon;
     // The window's and the tray's icons at a DPI other than 96; empty at 96,
@@ -153,9 +157,9 @@ private:
 
     SkinSource m_skinSource;
     GameWindowFactory m_newGameWindow;
-    // Every game window opened so far; like the login window they live until
-    // the process ends.
-    std::vector<std::unique_ptr<IGameWindow>> m_gameWindows;
+    // The game window, from the first hand-over on; like the login window
+    // it lives until the process ends, and every later hand-over reuses it.
+    std::unique_ptr<IGameWindow> m_pGameWindow;
 
     // The buttons' strips and the notice's frames for the DPI the window is
     // made for, decoded on another thread while the window is created; the

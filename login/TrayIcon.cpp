@@ -19,7 +19,10 @@ CTrayIcon::CTrayIcon(ShellCall notifyShell, MenuTracker trackMenu)
     : m_notifyShell(std::move(notifyShell)),
       m_trackMenu(std::move(trackMenu)),
       m_nid{},
-      m_uTaskbarCreatedMsg(::RegisterWindowMessageW(L"TaskbarCreated"))
+      m_uTaskbarCreatedMsg(::RegisterWindowMessageW(L"TaskbarCreated")),
+      m_tipToldAt(0),
+      m_bTipTold(false),
+      m_bTipWaiting(false)
 {
 }
 
@@ -50,8 +53,12 @@ void CTrayIcon::Add()
 
 void CTrayIcon::Remove()
 {
-    if (m_nid.hWnd)
-        m_notifyShell(NIM_DELETE, &m_nid);
+    if (!m_nid.hWnd)
+        return;
+    if (m_bTipWaiting)
+        ::KillTimer(m_nid.hWnd, kTipTimerId);
+    m_bTipWaiting = false;
+    m_notifyShell(NIM_DELETE, &m_nid);
 }
 
 void CTrayIcon::SetIcon(HICON hIcon)
@@ -64,7 +71,40 @@ void CTrayIcon::SetIcon(HICON hIcon)
 void CTrayIcon::SetTip(const std::wstring& text)
 {
     ::lstrcpynW(m_nid.szTip, text.c_str(), kTrayTipCopyLimit);
+    // Before Prepare there is no icon: adding it hands over the tip.
+    if (!m_nid.hWnd)
+        return;
+    // The timer is set: it hands over whatever the record holds by then.
+    if (m_bTipWaiting)
+        return;
+    const ULONGLONG sinceTold = ::GetTickCount64() - m_tipToldAt;
+    if (m_bTipTold && sinceTold < kTipPeriodMs &&
+        ::SetTimer(m_nid.hWnd, kTipTimerId, static_cast<UINT>(kTipPeriodMs - sinceTold), nullptr)) {
+        m_bTipWaiting = true;
+        return;
+    }
+    // The first tip after a quiet while, or one no timer could be set for.
+    TellShellOfTip();
+}
+
+bool CTrayIcon::OnTimer(UINT_PTR id)
+{
+    if (id != kTipTimerId)
+        return false;
+    // Nothing runs while no tip waits.
+    ::KillTimer(m_nid.hWnd, kTipTimerId);
+    if (m_bTipWaiting) {
+        m_bTipWaiting = false;
+        TellShellOfTip();
+    }
+    return true;
+}
+
+void CTrayIcon::TellShellOfTip()
+{
     m_notifyShell(NIM_MODIFY, &m_nid);
+    m_bTipTold = true;
+    m_tipToldAt = ::GetTickCount64();
 }
 
 LRESULT CTrayIcon::OnNotify(LPARAM lParam)

@@ -6,7 +6,10 @@
 
 class ITrayTipOwner {
 public:
-    // Shows text as the tray icon's tip, cut to what the tip can hold.
+    // Shows text as the tray icon's tip, cut to what the tip can hold. The
+    // game page calls it with every title it gets, however many come at
+    // once: the owner keeps the latest and may tell the shell a moment
+    // later, but the last one always reaches it.
     virtual void SetTrayTip(const std::wstring& text) = 0;
 
 protected:

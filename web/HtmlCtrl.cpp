@@ -1,6 +1,7 @@
 #include "web/HtmlCtrl.h"
 
 #include "framework/Diagnostics.h"
+#include "framework/PrivateMessages.h"
 #include "web/WebAddress.h"
 
 #include <objbase.h>
@@ -9,10 +10,9 @@
 
 namespace {
 
-// Posted to the control's own window, so that nothing navigates from inside
-// the browser's event that asked for it.
-constexpr UINT kShowOwnPageMessage = WM_APP + 0x20;
-constexpr UINT kRetryMessage = WM_APP + 0x21;
+// WM_APP_SHOW_OWN_PAGE and WM_APP_RETRY_PAGE are posted to the control's
+// own window, so that nothing navigates from inside the browser's event
+// that asked for it.
 constexpr UINT_PTR kRetryTimerId = 0x7279;
 constexpr UINT_PTR kTryBoundTimerId = 0x7462;
 // What a try that ran out counts as: the engine's own time-out.
@@ -107,10 +107,10 @@ LRESULT CHtmlCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         ::KillTimer(m_hWnd, kRetryTimerId);
         OnRetryDue();
         return 0;
-    case kShowOwnPageMessage:
+    case WM_APP_SHOW_OWN_PAGE:
         ShowOwnPage();
         return 0;
-    case kRetryMessage:
+    case WM_APP_RETRY_PAGE:
         RetryNow();
         return 0;
     default:
@@ -148,7 +148,11 @@ BOOL CHtmlCtrl::PreTranslateMessage(MSG* pMsg)
 
 void CHtmlCtrl::OpenPage(const std::wstring& address)
 {
+    // The page stands for this address from now on: a try of the last one
+    // that is still due would take the player back there.
+    ClearRetries();
     m_strHomeAddress = address;
+    m_strNextTryAddress.clear();
     Navigate2(address);
 }
 
@@ -168,7 +172,7 @@ void CHtmlCtrl::OnBeforeNavigate2(LPCWSTR lpszURL, DWORD, LPCWSTR, const std::ve
     if (pbCancel)
         *pbCancel = TRUE;
     if (m_hWnd)
-        TraceIfZero(::PostMessageW(m_hWnd, kRetryMessage, 0, 0), L"PostMessageW, a retry");
+        TraceIfZero(::PostMessageW(m_hWnd, WM_APP_RETRY_PAGE, 0, 0), L"PostMessageW, a retry");
 }
 
 void CHtmlCtrl::OnNavigateError(LPCWSTR lpszURL, DWORD dwStatus, BOOL bTopLevel, BOOL* pbCancel)
@@ -215,7 +219,7 @@ void CHtmlCtrl::Fail(const std::wstring& address, NavigateFailure failure, bool 
     StartWait(m_nNextDelayMs);
     WatchNetwork();
     m_bOwnPagePending = true;
-    TraceIfZero(::PostMessageW(m_hWnd, kShowOwnPageMessage, 0, 0), L"PostMessageW, the client's own page");
+    TraceIfZero(::PostMessageW(m_hWnd, WM_APP_SHOW_OWN_PAGE, 0, 0), L"PostMessageW, the client's own page");
 }
 
 // A try is made on the client's own authority, with nobody's click behind

@@ -402,7 +402,7 @@ TEST_F(GonePayloadTest, ATitleFromAPageControlWithoutWindowIsFreedAndNotPostedTo
     MSG msg;
     const BOOL queued = ::PeekMessageW(&msg, reinterpret_cast<HWND>(-1), WM_GAME_TITLE, WM_GAME_TITLE, PM_REMOVE);
     if (queued)
-        delete reinterpret_cast<std::wstring*>(msg.wParam);
+        TakeText(msg.hwnd, WM_GAME_TITLE, msg.wParam);
     EXPECT_FALSE(queued) << "posted to the thread's queue, where nobody frees it";
 }
 

@@ -129,4 +129,24 @@ TEST_F(GamePageUnreachableTest, AClosedGameWindowTriesNothingMore)
     EXPECT_EQ(1u, GameRequests());
 }
 
+// A hand-over to the game window while its page waits for a try: the new
+// address is the page now, and no try of the old one follows it.
+TEST_F(GamePageUnreachableTest, ANewAddressEndsTheTriesOfTheOldOne)
+{
+    dlg->m_browser.OpenPage(GameAddress());
+    ASSERT_TRUE(GamePageFails(1));
+    ASSERT_TRUE(OwnPageLoads(1));
+    ASSERT_TRUE(clock.running);
+
+    const std::wstring newAddress = server.Url(L"/game/play?server=south-1&opclient=1");
+    dlg->m_browser.OpenPage(newAddress);
+    EXPECT_FALSE(clock.running) << "a try of the old address is still due";
+    EXPECT_FALSE(dlg->m_browser.IsRetrying());
+    ASSERT_TRUE(PumpUntil([&] { return server.CountOf("GET /game/play?server=south-1&opclient=1 ") == 1; },
+                          kNavigationMs));
+    dlg->m_browser.OnRetryDue();
+    PumpFor(500);
+    EXPECT_EQ(1u, GameRequests()) << "the old address was tried again";
+}
+
 }  // namespace

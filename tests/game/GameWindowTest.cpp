@@ -260,6 +260,61 @@ TEST_F(GameTitleTest, SeveralTitlesInARowEndWithTheLast)
     EXPECT_EQ(dlg->m_strTitle, L"\u5947\u8FF9 - Qelmarch");
 }
 
+// The WM_GAME_TITLE messages waiting in the game window's queue.
+size_t QueuedTitles(HWND hWnd)
+{
+    std::vector<MSG> taken;
+    MSG msg{};
+    while (::PeekMessageW(&msg, hWnd, WM_GAME_TITLE, WM_GAME_TITLE, PM_REMOVE))
+        taken.push_back(msg);
+    for (const MSG& queued : taken)
+        ::PostMessageW(queued.hwnd, queued.message, queued.wParam, queued.lParam);
+    return taken.size();
+}
+
+TEST_F(GameTitleTest, AFloodOfTitlesReachesTheCaptionOncePerPeriodEndingWithTheLast)
+{
+    // A quiet while first: the next title goes at once.
+    PumpFor(2 * CGameHtmlCtrl::kTitlePeriodMs);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_HRESULT_SUCCEEDED(FireTitleChange(sink, L"Loading " + std::to_wstring(i)));
+    // The tray's owner takes every title; the caption, the first one only.
+    EXPECT_EQ(TrayTip(), L"Loading 999");
+    EXPECT_EQ(1u, QueuedTitles(dlg->m_hWnd));
+    EXPECT_TRUE(dlg->m_browser.IsTitleWaiting());
+    PumpPending();
+    EXPECT_EQ(dlg->GetWindowText(), L"Loading 0");
+
+    // One timer later, the latest.
+    ASSERT_TRUE(PumpUntil([&] { return dlg->GetWindowText() == L"Loading 999"; }, 2000));
+    EXPECT_FALSE(dlg->m_browser.IsTitleWaiting());
+    EXPECT_FALSE(::KillTimer(dlg->m_browser.m_hWnd, CGameHtmlCtrl::kTitleTimerId)) << "a timer runs with nothing to do";
+    PumpFor(2 * CGameHtmlCtrl::kTitlePeriodMs);
+    EXPECT_EQ(0u, QueuedTitles(dlg->m_hWnd));
+
+    // Titles a while apart each go at once.
+    for (const wchar_t* title : {L"Lobby", L"Arena"}) {
+        ASSERT_HRESULT_SUCCEEDED(FireTitleChange(sink, title));
+        EXPECT_EQ(1u, QueuedTitles(dlg->m_hWnd)) << "held back: " << ::testing::PrintToString(std::wstring(title));
+        PumpPending();
+        EXPECT_EQ(dlg->GetWindowText(), title);
+        PumpFor(2 * CGameHtmlCtrl::kTitlePeriodMs);
+    }
+}
+
+TEST_F(GameTitleTest, ATitleWaitingWhenTheWindowGoesIsDroppedWithIt)
+{
+    PumpFor(2 * CGameHtmlCtrl::kTitlePeriodMs);
+    ASSERT_HRESULT_SUCCEEDED(FireTitleChange(sink, L"Lobby"));
+    ASSERT_HRESULT_SUCCEEDED(FireTitleChange(sink, L"Arena"));
+    ASSERT_TRUE(dlg->m_browser.IsTitleWaiting());
+    const HWND hPage = dlg->m_browser.m_hWnd;
+    ::DestroyWindow(dlg->m_hWnd);
+    EXPECT_FALSE(dlg->m_browser.IsTitleWaiting());
+    EXPECT_FALSE(::KillTimer(hPage, CGameHtmlCtrl::kTitleTimerId));
+    PumpFor(2 * CGameHtmlCtrl::kTitlePeriodMs);
+}
+
 TEST_F(GameTitleTest, TitlesStillReachTheCaptionWithoutATrayOwner)
 {
     dlg->SetTrayTipOwner(nullptr);

@@ -141,26 +141,27 @@ TEST_F(HandoverRoadTest, MarkedNavigationOpensTheGameWindowOnTheLowerCasedAddres
     EXPECT_TRUE(gameDlg->IsWindowVisible());
 }
 
-TEST_F(HandoverRoadTest, SecondHandoverOpensASecondWindowAndTheToggleFollowsTheNewest)
+TEST_F(HandoverRoadTest, ASecondHandoverSendsTheOneGameWindowToItsAddress)
 {
     PageNavigatesTo(server.Url(L"/game/?opclient=1&round=1"));
     ASSERT_TRUE(PumpUntil([&] { return login->GameWindow() && login->GameWindow()->IsWindowVisible(); }));
-    CWnd* first = login->GameWindow();
+    CWnd* const game = login->GameWindow();
+    ASSERT_TRUE(PumpUntil([&] { return server.Saw("&round=1 "); }));
 
-    // A second hand-over, as a second marked navigation would post it.
-    ::PostMessageW(login->m_hWnd, WM_GAME_HANDOVER,
-                   reinterpret_cast<WPARAM>(new std::wstring(server.Url(L"/game/?opclient=1&round=2"))), 0);
-    ASSERT_TRUE(PumpUntil([&] { return login->GameWindow() != first && login->GameWindow()->IsWindowVisible(); }));
-    CWnd* second = login->GameWindow();
-    EXPECT_TRUE(first->IsWindowVisible());
+    // A second marked navigation of the login page, as a second click on
+    // its button or a script that runs twice would make it.
+    PageNavigatesTo(server.Url(L"/game/?opclient=1&round=2"));
     ASSERT_TRUE(PumpUntil([&] { return server.Saw("&round=2 "); }));
+    EXPECT_EQ(game, login->GameWindow());
+    EXPECT_TRUE(game->IsWindowVisible());
+    EXPECT_FALSE(login->IsWindowVisible());
 
+    // One toggle hides everything there is, and shows it again.
     ::SendMessageW(login->m_hWnd, WM_TOGGLE_SHOW, 0, 0);
-    EXPECT_FALSE(second->IsWindowVisible());
-    EXPECT_TRUE(first->IsWindowVisible());
+    EXPECT_FALSE(game->IsWindowVisible());
     EXPECT_FALSE(login->IsWindowVisible());
     ::SendMessageW(login->m_hWnd, WM_TOGGLE_SHOW, 0, 0);
-    EXPECT_TRUE(second->IsWindowVisible());
+    EXPECT_TRUE(game->IsWindowVisible());
     EXPECT_FALSE(login->IsWindowVisible());
 }
 

@@ -13,8 +13,9 @@ LRESULT TestMainWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_GAME_HANDOVER: {
-        // The receiver owns the payload, as the login window does.
-        std::unique_ptr<std::wstring> payload(reinterpret_cast<std::wstring*>(wParam));
+        // The receiver owns the payload, as the login window does, and takes
+        // it the same way.
+        std::unique_ptr<std::wstring> payload = TakeText(m_hWnd, WM_GAME_HANDOVER, wParam);
         handovers.push_back(payload ? *payload : L"<null>");
         if (opensAWindowPerHandover)
             ::CreateWindowExW(0, L"STATIC", L"game", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, m_hWnd, nullptr,

@@ -89,7 +89,8 @@ TEST_F(TrayHotKeyTest, AfterTheHandOverTheToggleActsOnTheGameWindowOnly)
     CreateLoginWindow();
     CWnd* companion = dlg->Companion();
     // The hand-over leaves the login window and its page hidden, the game window shown.
-    dlg->SendMessage(WM_GAME_HANDOVER, reinterpret_cast<WPARAM>(new std::wstring(L"about:blank")), 0);
+    ASSERT_TRUE(PostText(dlg->m_hWnd, WM_GAME_HANDOVER, L"about:blank"));
+    PumpPending();
     ASSERT_TRUE(dlg->IsLoggedIn());
     CWnd* game = dlg->GameWindow();
     ASSERT_NE(nullptr, game);
@@ -276,7 +277,10 @@ TEST_F(TrayHotKeyTest, TheTrayTipKeepsWhatItsRecordHoldsOfAText)
         const size_t callsBefore = dlg->ShellCalls().size();
         dlg->SetTrayTip(row.text);
         EXPECT_TRUE(row.tip == dlg->TrayRecord().szTip);
-        // What the shell was handed, not only what the window keeps.
+        // What the shell was handed, not only what the window keeps: at once
+        // after a quiet while, else at the end of the tip's period.
+        ASSERT_TRUE(PumpUntil([&] { return dlg->ShellCalls().size() > callsBefore; }, 2000));
+        PumpFor(50);
         const std::vector<TestLoginDlg::ShellCall> calls = dlg->ShellCalls();
         ASSERT_EQ(callsBefore + 1, calls.size());
         EXPECT_EQ(static_cast<DWORD>(NIM_MODIFY), calls.back().message);
@@ -284,6 +288,44 @@ TEST_F(TrayHotKeyTest, TheTrayTipKeepsWhatItsRecordHoldsOfAText)
         EXPECT_TRUE(row.tip == calls.back().record.szTip);
         EXPECT_TRUE(TrayIconPresent(dlg->TrayRecord()));
     }
+}
+
+// Counts the tip's calls to the shell since `from`.
+size_t TipCallsSince(const TestLoginDlg& dlg, size_t from)
+{
+    const std::vector<TestLoginDlg::ShellCall> calls = dlg.ShellCalls();
+    size_t count = 0;
+    for (size_t i = from; i < calls.size(); ++i)
+        count += calls[i].message == static_cast<DWORD>(NIM_MODIFY);
+    return count;
+}
+
+TEST_F(TrayHotKeyTest, TipsInARowReachTheShellOncePerPeriodTheLastOneAlways)
+{
+    CreateLoginWindow();
+    // A quiet while: the next tip goes at once.
+    PumpFor(2 * CTrayIcon::kTipPeriodMs);
+    size_t before = dlg->ShellCalls().size();
+    for (int i = 0; i < 1000; ++i)
+        dlg->SetTrayTip(L"Qelmarch - " + std::to_wstring(i));
+    EXPECT_EQ(L"Qelmarch - 999", std::wstring(dlg->TrayRecord().szTip));
+    EXPECT_EQ(1u, TipCallsSince(*dlg, before)) << "only the first tip of a quiet while goes at once";
+    EXPECT_EQ(L"Qelmarch - 0", std::wstring(dlg->ShellCalls().back().record.szTip));
+
+    // One timer hands the shell the latest.
+    ASSERT_TRUE(PumpUntil([&] { return TipCallsSince(*dlg, before) == 2; }, 2000));
+    EXPECT_EQ(L"Qelmarch - 999", std::wstring(dlg->ShellCalls().back().record.szTip));
+    // And then nothing runs: no timer is left set.
+    EXPECT_FALSE(::KillTimer(dlg->m_hWnd, CTrayIcon::kTipTimerId));
+    PumpFor(3 * CTrayIcon::kTipPeriodMs);
+    EXPECT_EQ(2u, TipCallsSince(*dlg, before));
+
+    // After a quiet while, at once again.
+    before = dlg->ShellCalls().size();
+    dlg->SetTrayTip(L"Qelmarch - world 3");
+    EXPECT_EQ(1u, TipCallsSince(*dlg, before));
+    EXPECT_EQ(L"Qelmarch - world 3", std::wstring(dlg->ShellCalls().back().record.szTip));
+    EXPECT_FALSE(::KillTimer(dlg->m_hWnd, CTrayIcon::kTipTimerId));
 }
 
 TEST_F(TrayHotKeyTest, RecreatedTaskbarGetsTheIconBack)

@@ -197,8 +197,8 @@ protected:
     IDispatch* titleSink = nullptr;
 };
 
-// Takes the hand-overs that the detection posts, as the login window would
-// take the first: the string is the receiver's to free.
+// Takes the hand-overs that the detection posts, as the login window takes
+// them: through TakeText, the string then the receiver's to free.
 class HandOverReceiver : public CWnd {
 public:
     int received = 0;
@@ -208,7 +208,9 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_GAME_HANDOVER) {
-            std::unique_ptr<std::wstring> address(reinterpret_cast<std::wstring*>(wParam));
+            const std::unique_ptr<std::wstring> address = TakeText(m_hWnd, WM_GAME_HANDOVER, wParam);
+            if (!address)
+                return 0;
             ++received;
             last = *address;
             return 0;
@@ -222,7 +224,8 @@ TEST_F(SoakTest, AnEveningOfRendersPaintsTitlesAndHandOversLeavesMemoryAndHandle
     HandOverReceiver receiver;
     ASSERT_TRUE(receiver.Create());
     auto detectHandOvers = [&](int count) {
-        // A thousand game windows would stay open by design; the detections
+        // The login window would send its one game window to a thousand
+        // addresses, a thousand navigations of the engine; the detections
         // are posted to a receiver instead of the login window.
         CLoginHtmlCtrl& page = login->GetLoginPageDlg()->m_browser;
         page.SetReportWindow(receiver.m_hWnd);
@@ -274,12 +277,16 @@ TEST_F(SoakTest, AnEveningOfRendersPaintsTitlesAndHandOversLeavesMemoryAndHandle
     receiver.received = 0;
     detectHandOvers(kMessages);
     PumpPending();
+    // The caption takes the latest title at most every so often: the last
+    // one may still wait for its moment.
+    const std::wstring lastTitle = L"Qelmarch - North-3 - " + std::to_wstring(kMessages - 1);
+    PumpUntil([&] { return game->GetWindowText() == lastTitle && !game->m_browser.IsTitleWaiting(); }, 3000);
 
     const SIZE_T memoryAfter = PrivateBytes();
     const Handles handlesAfter = Handles::Now();
     // The animation timer keeps rendering in between, as it does all evening.
     EXPECT_GE(login->Renderer().RenderCount() - rendersBefore, static_cast<unsigned>(kRenders));
-    EXPECT_EQ(L"Qelmarch - North-3 - " + std::to_wstring(kMessages - 1), game->GetWindowText());
+    EXPECT_EQ(lastTitle, game->GetWindowText());
     EXPECT_EQ(kMessages, receiver.received);
     EXPECT_EQ(L"http://127.0.0.1/game/play?token=" + std::to_wstring(kMessages - 1) + L"&opclient=1", receiver.last);
 

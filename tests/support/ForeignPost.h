@@ -12,6 +12,15 @@
 // post was taken.
 bool PostFromAnotherProcess(HWND hWnd, const std::vector<UINT>& messages);
 
+// A message with the parameters another program chose for it.
+struct ForeignMessage {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+// As PostFromAnotherProcess, each message with its own wParam and lParam.
+bool PostMessagesFromAnotherProcess(HWND hWnd, const std::vector<ForeignMessage>& messages);
+
 // The test program's part when PostFromAnotherProcess started it: posts what
 // its command line names and returns the process's exit code. -1 when the
 // program was started to run its tests.
