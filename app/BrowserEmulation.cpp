@@ -1,6 +1,7 @@
 #include "app/BrowserEmulation.h"
 
 #include "framework/Diagnostics.h"
+#include "framework/Handles.h"
 #include "framework/ExecutablePath.h"
 
 #include <windows.h>
@@ -24,14 +25,13 @@ void WriteBrowserEmulation()
     const std::wstring fileName = GetFileNamePart(GetExecutablePath());
     if (fileName.empty())
         return;
-    HKEY hKey = nullptr;
+    ScopedRegistryKey key;
     if (FAILED(TraceIfFailed(HRESULT_FROM_WIN32(::RegCreateKeyExW(HKEY_CURRENT_USER, kEmulationKey, 0, nullptr, 0,
-                                                                  KEY_SET_VALUE, nullptr, &hKey, nullptr)),
+                                                                  KEY_SET_VALUE, nullptr, key.put(), nullptr)),
                              L"RegCreateKeyExW, the browser emulation")))
         return;
     const DWORD value = kEmulationEdgeMode;
-    TraceIfFailed(HRESULT_FROM_WIN32(::RegSetValueExW(hKey, fileName.c_str(), 0, REG_DWORD,
+    TraceIfFailed(HRESULT_FROM_WIN32(::RegSetValueExW(key.get(), fileName.c_str(), 0, REG_DWORD,
                                                       reinterpret_cast<const BYTE*>(&value), sizeof(value))),
                   L"RegSetValueExW, the browser emulation");
-    ::RegCloseKey(hKey);
 }

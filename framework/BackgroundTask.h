@@ -5,6 +5,8 @@
 // waiting thread, at Wait.
 #pragma once
 
+#include "framework/Handles.h"
+
 #include <windows.h>
 
 #include <functional>
@@ -24,7 +26,7 @@ private:
 
     std::function<void()> m_work;
     // Set by the thread once the work is done; the last it touches of this.
-    HANDLE m_finished;
-    HANDLE m_thread;
+    ScopedHandle m_finished;
+    ScopedHandle m_thread;
     bool m_done;
 };

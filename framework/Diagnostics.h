@@ -58,6 +58,20 @@ Result TraceIfZero(Result result, const What&... what) noexcept
     return result;
 }
 
+// The same, where the call itself says what failed: the trace names the
+// source file, the line and the expression as written, so no label is
+// needed and none can drift from the call.
+//   if (FAILED(TRACE_IF_FAILED(pObject->SetClientSite(pSite))))
+//   TRACE_IF_ZERO(::PostMessageW(hWnd, message, 0, 0));
+// "web/HtmlView.cpp(97): pObject->SetClientSite(pSite) failed, HRESULT 0x80004005"
+// The expression is evaluated once and its result handed back unchanged.
+#define TRACE_IF_FAILED(expression)                                                                     \
+    TraceIfFailed((expression), QELMARCH_WIDE_TEXT(__FILE__), L"(", __LINE__, L"): ",                 \
+                  QELMARCH_WIDE_TEXT(#expression))
+#define TRACE_IF_ZERO(expression)                                                                       \
+    TraceIfZero((expression), QELMARCH_WIDE_TEXT(__FILE__), L"(", __LINE__, L"): ",                   \
+                QELMARCH_WIDE_TEXT(#expression))
+
 // The exception being handled: std::exception's what(), else that its type
 // is unknown.
 std::wstring DescribeCaughtException() noexcept;

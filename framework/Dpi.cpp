@@ -1,5 +1,6 @@
 #include "framework/Dpi.h"
 
+#include "framework/Handles.h"
 #include "framework/LibrarySearch.h"
 
 namespace {
@@ -60,9 +61,9 @@ UINT GetDpiForSystemOr96()
         if (const UINT dpi = getDpiForSystem())
             return dpi;
     }
-    if (HDC hScreen = ::GetDC(nullptr)) {
-        const int dpi = ::GetDeviceCaps(hScreen, LOGPIXELSX);
-        ::ReleaseDC(nullptr, hScreen);
+    const ScopedWindowDC screen(nullptr);
+    if (screen.get()) {
+        const int dpi = ::GetDeviceCaps(screen.get(), LOGPIXELSX);
         if (dpi > 0)
             return static_cast<UINT>(dpi);
     }

@@ -5,6 +5,7 @@
 #include "framework/LibrarySearch.h"
 
 #include <windows.h>
+#include <objbase.h>
 #include <unknwn.h>
 
 #include <utility>
@@ -66,6 +67,8 @@ public:
             ::DeleteObject(m_hObject);
         m_hObject = hObject;
     }
+    // Hands the object to a new owner.
+    T release() { return std::exchange(m_hObject, nullptr); }
 
 private:
     T m_hObject;
@@ -132,6 +135,85 @@ private:
     HANDLE m_hFind;
 };
 
+// A kernel object's handle (a file, an event, a thread, a process), closed.
+// CreateFileW answers a failure with INVALID_HANDLE_VALUE, most other calls
+// with null: either is no handle here.
+class ScopedHandle {
+public:
+    explicit ScopedHandle(HANDLE hObject = nullptr) : m_hObject(hObject) {}
+    ~ScopedHandle() { Close(); }
+    ScopedHandle(const ScopedHandle&) = delete;
+    ScopedHandle& operator=(const ScopedHandle&) = delete;
+    HANDLE get() const { return m_hObject; }
+    bool ok() const { return m_hObject && m_hObject != INVALID_HANDLE_VALUE; }
+    void reset(HANDLE hObject = nullptr)
+    {
+        Close();
+        m_hObject = hObject;
+    }
+    // Closes now, for a caller that must know: a file's last writes can
+    // still fail here. True when there was nothing to close.
+    bool Close()
+    {
+        const HANDLE hObject = std::exchange(m_hObject, nullptr);
+        return !hObject || hObject == INVALID_HANDLE_VALUE || ::CloseHandle(hObject);
+    }
+
+private:
+    HANDLE m_hObject;
+};
+
+// An open registry key, closed.
+class ScopedRegistryKey {
+public:
+    ScopedRegistryKey() : m_hKey(nullptr) {}
+    ~ScopedRegistryKey() { reset(); }
+    ScopedRegistryKey(const ScopedRegistryKey&) = delete;
+    ScopedRegistryKey& operator=(const ScopedRegistryKey&) = delete;
+    HKEY get() const { return m_hKey; }
+    // Closes what is held and hands out the slot for RegOpenKeyExW or RegCreateKeyExW.
+    HKEY* put()
+    {
+        reset();
+        return &m_hKey;
+    }
+    void reset()
+    {
+        if (m_hKey)
+            ::RegCloseKey(std::exchange(m_hKey, nullptr));
+    }
+
+private:
+    HKEY m_hKey;
+};
+
+// A block the system allocated with CoTaskMemAlloc and handed to the caller
+// (a device id, a path, a string out-parameter), freed.
+template <typename T>
+class ScopedTaskMemory {
+public:
+    explicit ScopedTaskMemory(T* p = nullptr) : m_p(p) {}
+    ~ScopedTaskMemory() { reset(); }
+    ScopedTaskMemory(const ScopedTaskMemory&) = delete;
+    ScopedTaskMemory& operator=(const ScopedTaskMemory&) = delete;
+    T* get() const { return m_p; }
+    // Frees what is held and hands out the slot for an out-parameter.
+    T** put()
+    {
+        reset();
+        return &m_p;
+    }
+    void reset(T* p = nullptr)
+    {
+        if (m_p)
+            ::CoTaskMemFree(m_p);
+        m_p = p;
+    }
+
+private:
+    T* m_p;
+};
+
 // One counted reference to a COM object.
 template <typename T>
 class ComPtr {
@@ -165,6 +247,29 @@ public:
             std::exchange(m_p, nullptr)->Release();
     }
     T* detach() { return std::exchange(m_p, nullptr); }
+
+    // The same object's interface U, as a reference of its own: in *pTarget,
+    // with QueryInterface's answer, or empty when there is nothing held.
+    template <typename U>
+    HRESULT As(ComPtr<U>* pTarget) const
+    {
+        if (!m_p) {
+            pTarget->reset();
+            return E_POINTER;
+        }
+        const HRESULT hr = m_p->QueryInterface(__uuidof(U), reinterpret_cast<void**>(pTarget->put()));
+        if (FAILED(hr))
+            pTarget->reset();
+        return hr;
+    }
+    // The same, for a caller that needs only whether the object has U.
+    template <typename U>
+    ComPtr<U> As() const
+    {
+        ComPtr<U> other;
+        As(&other);
+        return other;
+    }
 
 private:
     T* m_p;

@@ -16,30 +16,23 @@ bool IsDesktopIni(const wchar_t* name)
 }
 
 // A file or folder opened, by default as the name itself rather than what a
-// link makes of it; closed.
+// link makes of it.
 class ScopedEntryHandle {
 public:
     enum Links { kLinkItself, kFollowLink };
 
     ScopedEntryHandle(const std::wstring& path, DWORD access, Links links = kLinkItself)
-        : m_hFile(::CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING,
-                                FILE_FLAG_BACKUP_SEMANTICS | (links == kLinkItself ? FILE_FLAG_OPEN_REPARSE_POINT : 0),
-                                nullptr))
+        : m_file(::CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING,
+                               FILE_FLAG_BACKUP_SEMANTICS | (links == kLinkItself ? FILE_FLAG_OPEN_REPARSE_POINT : 0),
+                               nullptr))
     {
     }
-    ~ScopedEntryHandle()
-    {
-        if (m_hFile != INVALID_HANDLE_VALUE)
-            ::CloseHandle(m_hFile);
-    }
-    ScopedEntryHandle(const ScopedEntryHandle&) = delete;
-    ScopedEntryHandle& operator=(const ScopedEntryHandle&) = delete;
-    bool ok() const { return m_hFile != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return m_hFile; }
+    bool ok() const { return m_file.ok(); }
+    HANDLE get() const { return m_file.get(); }
 
 private:
-    HANDLE m_hFile;
+    ScopedHandle m_file;
 };
 
 // Where the system says an open name leads; empty when it cannot say.

@@ -18,15 +18,12 @@ HBITMAP CreateSection(int width, int height, bool topDown, DWORD** ppPixels)
     info.bmiHeader.biCompression = BI_RGB;
     info.bmiHeader.biSizeImage = static_cast<DWORD>(width) * 4u * static_cast<DWORD>(height);
     void* bits = nullptr;
-    HBITMAP hBitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!hBitmap || !bits) {
-        if (hBitmap)
-            ::DeleteObject(hBitmap);
+    ScopedGdiObject<HBITMAP> bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap.get() || !bits)
         return nullptr;
-    }
     std::memset(bits, 0, info.bmiHeader.biSizeImage);
     *ppPixels = static_cast<DWORD*>(bits);
-    return hBitmap;
+    return bitmap.release();
 }
 
 }  // namespace

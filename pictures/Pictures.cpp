@@ -251,14 +251,12 @@ BitmapPtr LoadPngResource(UINT id)
     std::memcpy(copy, bytes, size);
     ::GlobalUnlock(block);
 
-    IStream* stream = nullptr;
-    if (FAILED(::CreateStreamOnHGlobal(block, TRUE, &stream)) || !stream) {
+    ComPtr<IStream> stream;
+    if (FAILED(::CreateStreamOnHGlobal(block, TRUE, stream.put())) || !stream) {
         ::GlobalFree(block);
         return CreateEmptyImage();
     }
-    auto image = std::make_unique<Gdiplus::Bitmap>(stream, FALSE);
-    stream->Release();
-    return image;
+    return std::make_unique<Gdiplus::Bitmap>(stream.get(), FALSE);
 }
 
 UINT ArtScaleForDpi(UINT dpi) { return dpi > kDefaultDpi ? 2 : 1; }

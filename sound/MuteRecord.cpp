@@ -195,12 +195,10 @@ bool CMuteRecord::Process::StillRuns() const
     if (id == 0)
         return false;
     // A process that cannot be opened is another user's: not a run of ours.
-    const HANDLE hProcess = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, id);
-    if (!hProcess)
+    const ScopedHandle process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, id));
+    if (!process.ok())
         return false;
-    const bool runs = StartTimeOf(hProcess) == startTime && ::WaitForSingleObject(hProcess, 0) == WAIT_TIMEOUT;
-    ::CloseHandle(hProcess);
-    return runs;
+    return StartTimeOf(process.get()) == startTime && ::WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT;
 }
 
 CMuteRecord::CMuteRecord(std::wstring path, std::wstring fallbackFolder)

@@ -1,29 +1,12 @@
 #include "sound/RecordFile.h"
 
 #include "framework/Diagnostics.h"
+#include "framework/Handles.h"
 
 #include <utility>
 #include <vector>
 
 namespace {
-
-class ScopedFile {
-public:
-    explicit ScopedFile(HANDLE hFile) : m_hFile(hFile) {}
-    ~ScopedFile() { Close(); }
-    ScopedFile(const ScopedFile&) = delete;
-    ScopedFile& operator=(const ScopedFile&) = delete;
-    HANDLE get() const { return m_hFile; }
-    bool ok() const { return m_hFile != INVALID_HANDLE_VALUE; }
-    bool Close()
-    {
-        const HANDLE hFile = std::exchange(m_hFile, INVALID_HANDLE_VALUE);
-        return hFile == INVALID_HANDLE_VALUE || ::CloseHandle(hFile);
-    }
-
-private:
-    HANDLE m_hFile;
-};
 
 bool IsNothingThere(DWORD error)
 {
@@ -73,9 +56,9 @@ bool IsTheNameItself(HANDLE hFile, const std::wstring& path)
         return false;
     // The folder's own links (a drive mapped, a profile moved) are the
     // player's business: its name is compared as the system resolves it.
-    const ScopedFile folder(::CreateFileW(full.substr(0, slash + 1).c_str(), FILE_READ_ATTRIBUTES,
-                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const ScopedHandle folder(::CreateFileW(full.substr(0, slash + 1).c_str(), FILE_READ_ATTRIBUTES,
+                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!folder.ok())
         return false;
     std::wstring expected = FinalPath(folder.get());
@@ -95,8 +78,8 @@ CRecordFile::CRecordFile(std::wstring path) : m_path(std::move(path)) {}
 
 CRecordFile::Found CRecordFile::Read(DWORD largest, std::string* pBytes) const
 {
-    const ScopedFile file(::CreateFileW(m_path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
-                                        OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    const ScopedHandle file(::CreateFileW(m_path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                          OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     if (!file.ok()) {
         const DWORD error = ::GetLastError();
         if (IsNothingThere(error))
@@ -126,8 +109,8 @@ bool CRecordFile::Replace(const std::string& bytes) const
     if (!Remove(temporary))
         return false;
     // A new file or none: never an existing name, never a link's target.
-    ScopedFile file(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    ScopedHandle file(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     if (!TraceIfZero(file.ok(), L"CreateFileW, ", temporary))
         return false;
     DWORD written = 0;
@@ -160,9 +143,10 @@ bool CRecordFile::Remove(const std::wstring& path)
     }
     // The attribute and the removal go through one handle, checked first:
     // by name, either could reach a link's target.
-    const ScopedFile file(::CreateFileW(path.c_str(), DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                        FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const ScopedHandle file(::CreateFileW(path.c_str(), DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                          OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS,
+                                          nullptr));
     if (!file.ok()) {
         const DWORD error = ::GetLastError();
         if (IsNothingThere(error))

@@ -3,7 +3,7 @@
 #include <new>
 
 CRenderDeviceNotices::CRenderDeviceNotices(HWND hWnd, UINT message)
-    : m_nReferences(1), m_hWnd(hWnd), m_message(message)
+    : m_hWnd(hWnd), m_message(message)
 {
 }
 
@@ -22,32 +22,6 @@ void CRenderDeviceNotices::DiscardQueued(HWND hWnd, UINT message)
     MSG msg;
     while (hWnd && ::PeekMessageW(&msg, hWnd, message, message, PM_REMOVE))
         TakeDeviceId(msg.wParam);
-}
-
-HRESULT STDMETHODCALLTYPE CRenderDeviceNotices::QueryInterface(REFIID riid, void** ppObject)
-{
-    if (!ppObject)
-        return E_POINTER;
-    if (riid == __uuidof(IUnknown) || riid == __uuidof(IMMNotificationClient)) {
-        *ppObject = static_cast<IMMNotificationClient*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *ppObject = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG STDMETHODCALLTYPE CRenderDeviceNotices::AddRef()
-{
-    return static_cast<ULONG>(::InterlockedIncrement(&m_nReferences));
-}
-
-ULONG STDMETHODCALLTYPE CRenderDeviceNotices::Release()
-{
-    const LONG left = ::InterlockedDecrement(&m_nReferences);
-    if (left == 0)
-        delete this;
-    return static_cast<ULONG>(left);
 }
 
 HRESULT STDMETHODCALLTYPE CRenderDeviceNotices::OnDeviceStateChanged(LPCWSTR pwstrDeviceId, DWORD dwNewState)

@@ -7,13 +7,15 @@
 // stops the posting for good, whoever still holds a reference.
 #pragma once
 
+#include "framework/ComObject.h"
+
 #include <windows.h>
 #include <mmdeviceapi.h>
 
 #include <memory>
 #include <string>
 
-class CRenderDeviceNotices final : public IMMNotificationClient {
+class CRenderDeviceNotices final : public ComObject<IMMNotificationClient> {
 public:
     // Starts with one reference, the caller's.
     CRenderDeviceNotices(HWND hWnd, UINT message);
@@ -25,10 +27,6 @@ public:
     // Frees the ids of such messages still queued for hWnd.
     static void DiscardQueued(HWND hWnd, UINT message);
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppObject) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
-
     HRESULT STDMETHODCALLTYPE OnDeviceStateChanged(LPCWSTR pwstrDeviceId, DWORD dwNewState) override;
     HRESULT STDMETHODCALLTYPE OnDeviceAdded(LPCWSTR pwstrDeviceId) override;
     HRESULT STDMETHODCALLTYPE OnDeviceRemoved(LPCWSTR pwstrDeviceId) override;
@@ -36,10 +34,9 @@ public:
     HRESULT STDMETHODCALLTYPE OnPropertyValueChanged(LPCWSTR pwstrDeviceId, const PROPERTYKEY key) override;
 
 private:
-    ~CRenderDeviceNotices() = default;
+    ~CRenderDeviceNotices() override = default;
     void Post(LPCWSTR pwstrDeviceId);
 
-    LONG m_nReferences;
     // Read on the system's thread, cleared on the window's.
     HWND volatile m_hWnd;
     const UINT m_message;

@@ -1,21 +1,13 @@
 #include "sound/RenderDeviceWatch.h"
 
 #include "framework/Diagnostics.h"
+#include "framework/PrivateMessages.h"
 #include "sound/RenderDeviceNotices.h"
 
 #include <memory>
 #include <utility>
 
-namespace {
-
-// The window is this class's alone: any value of its own range will do.
-constexpr UINT kDeviceNotice = WM_APP + 1;
-
-}  // namespace
-
-CRenderDeviceWatch::CRenderDeviceWatch(DeviceHandler onDevice) : m_onDevice(std::move(onDevice)), m_pNotices(nullptr)
-{
-}
+CRenderDeviceWatch::CRenderDeviceWatch(DeviceHandler onDevice) : m_onDevice(std::move(onDevice)) {}
 
 CRenderDeviceWatch::~CRenderDeviceWatch()
 {
@@ -35,11 +27,10 @@ bool CRenderDeviceWatch::Start(const ComPtr<IMMDeviceEnumerator>& enumerator)
         // Out of every list of windows: it only takes messages.
         ::SetParent(m_hWnd, HWND_MESSAGE);
     }
-    m_pNotices = new CRenderDeviceNotices(m_hWnd, kDeviceNotice);
-    if (FAILED(TraceIfFailed(enumerator->RegisterEndpointNotificationCallback(m_pNotices),
-                             L"RegisterEndpointNotificationCallback"))) {
+    m_pNotices = ComPtr<CRenderDeviceNotices>(new CRenderDeviceNotices(m_hWnd, WM_APP_RENDER_DEVICE_NOTICE));
+    if (FAILED(TRACE_IF_FAILED(enumerator->RegisterEndpointNotificationCallback(m_pNotices.get())))) {
         m_pNotices->Detach();
-        std::exchange(m_pNotices, nullptr)->Release();
+        m_pNotices.reset();
         return false;
     }
     m_enumerator = enumerator;
@@ -50,18 +41,17 @@ void CRenderDeviceWatch::Stop()
 {
     if (!m_enumerator)
         return;
-    TraceIfFailed(m_enumerator->UnregisterEndpointNotificationCallback(m_pNotices),
-                  L"UnregisterEndpointNotificationCallback");
+    TRACE_IF_FAILED(m_enumerator->UnregisterEndpointNotificationCallback(m_pNotices.get()));
     m_enumerator.reset();
     // The system may still hold it, and call it, after unregistering.
     m_pNotices->Detach();
-    std::exchange(m_pNotices, nullptr)->Release();
-    CRenderDeviceNotices::DiscardQueued(m_hWnd, kDeviceNotice);
+    m_pNotices.reset();
+    CRenderDeviceNotices::DiscardQueued(m_hWnd, WM_APP_RENDER_DEVICE_NOTICE);
 }
 
 LRESULT CRenderDeviceWatch::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == kDeviceNotice) {
+    if (message == WM_APP_RENDER_DEVICE_NOTICE) {
         const std::unique_ptr<std::wstring> pId = CRenderDeviceNotices::TakeDeviceId(wParam);
         // The handler may stop the watch; the id is ours until it returns.
         if (pId && m_enumerator && m_onDevice)
@@ -69,6 +59,6 @@ LRESULT CRenderDeviceWatch::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
         return 0;
     }
     if (message == WM_DESTROY)
-        CRenderDeviceNotices::DiscardQueued(m_hWnd, kDeviceNotice);
+        CRenderDeviceNotices::DiscardQueued(m_hWnd, WM_APP_RENDER_DEVICE_NOTICE);
     return CWnd::WindowProc(message, wParam, lParam);
 }

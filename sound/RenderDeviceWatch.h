@@ -34,5 +34,5 @@ public:
 private:
     DeviceHandler m_onDevice;
     ComPtr<IMMDeviceEnumerator> m_enumerator;
-    CRenderDeviceNotices* m_pNotices;
+    ComPtr<CRenderDeviceNotices> m_pNotices;
 };

@@ -38,12 +38,10 @@ ComPtr<ISimpleAudioVolume> SessionVolume(IMMDevice* pDevice, const GUID& session
 
 std::wstring DeviceId(IMMDevice* pDevice)
 {
-    LPWSTR pId = nullptr;
-    if (FAILED(pDevice->GetId(&pId)) || !pId)
+    ScopedTaskMemory<wchar_t> id;
+    if (FAILED(pDevice->GetId(id.put())) || !id.get())
         return {};
-    std::wstring id(pId);
-    ::CoTaskMemFree(pId);
-    return id;
+    return id.get();
 }
 
 bool Contains(const std::vector<std::wstring>& ids, const std::wstring& id)

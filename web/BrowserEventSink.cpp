@@ -1,6 +1,7 @@
 #include "web/BrowserEventSink.h"
 
 #include "framework/Diagnostics.h"
+#include "framework/Handles.h"
 #include "web/HtmlView.h"
 
 #include <exdisp.h>
@@ -33,16 +34,11 @@ bool IsSameObject(const VARIANT& arg, IUnknown* pBrowser)
         pOther = *V_DISPATCHREF(p);
     if (!pOther || !pBrowser)
         return false;
-    IUnknown* pOtherIdentity = nullptr;
-    IUnknown* pBrowserIdentity = nullptr;
-    const bool same = SUCCEEDED(pOther->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&pOtherIdentity))) &&
-                      SUCCEEDED(pBrowser->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&pBrowserIdentity))) &&
-                      pOtherIdentity == pBrowserIdentity;
-    if (pOtherIdentity)
-        pOtherIdentity->Release();
-    if (pBrowserIdentity)
-        pBrowserIdentity->Release();
-    return same;
+    ComPtr<IUnknown> pOtherIdentity;
+    ComPtr<IUnknown> pBrowserIdentity;
+    return SUCCEEDED(pOther->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(pOtherIdentity.put()))) &&
+           SUCCEEDED(pBrowser->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(pBrowserIdentity.put()))) &&
+           pOtherIdentity.get() == pBrowserIdentity.get();
 }
 
 std::wstring FromBstr(BSTR text) { return text ? std::wstring(text, ::SysStringLen(text)) : std::wstring(); }
@@ -129,35 +125,9 @@ VARIANT_BOOL* CancelFlagOf(const VARIANT& arg)
 
 }  // namespace
 
-CBrowserEventSink::CBrowserEventSink(CHtmlView* pView) : m_cRef(1), m_pView(pView) {}
+CBrowserEventSink::CBrowserEventSink(CHtmlView* pView) : m_pView(pView) {}
 
 CBrowserEventSink::~CBrowserEventSink() = default;
-
-HRESULT STDMETHODCALLTYPE CBrowserEventSink::QueryInterface(REFIID riid, void** ppv)
-{
-    if (!ppv)
-        return E_POINTER;
-    *ppv = nullptr;
-    if (!IsEqualIID(riid, IID_IUnknown) && !IsEqualIID(riid, IID_IDispatch) &&
-        !IsEqualIID(riid, DIID_DWebBrowserEvents2))
-        return E_NOINTERFACE;
-    *ppv = static_cast<IDispatch*>(this);
-    AddRef();
-    return S_OK;
-}
-
-ULONG STDMETHODCALLTYPE CBrowserEventSink::AddRef()
-{
-    return static_cast<ULONG>(::InterlockedIncrement(&m_cRef));
-}
-
-ULONG STDMETHODCALLTYPE CBrowserEventSink::Release()
-{
-    const LONG cRef = ::InterlockedDecrement(&m_cRef);
-    if (cRef == 0)
-        delete this;
-    return static_cast<ULONG>(cRef);
-}
 
 HRESULT STDMETHODCALLTYPE CBrowserEventSink::GetTypeInfoCount(UINT* pctinfo)
 {

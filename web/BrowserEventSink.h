@@ -9,24 +9,19 @@
 // goes nowhere its view does not allow (CHtmlView::MayNavigateTopLevel).
 #pragma once
 
+#include "framework/ComObject.h"
+
 #include <windows.h>
+#include <exdisp.h>
 #include <oaidl.h>
 
 class CHtmlView;
 
-class CBrowserEventSink : public IDispatch {
+class CBrowserEventSink : public ComObject<IDispatch, ComAlias<DWebBrowserEvents2, IDispatch>> {
 public:
     explicit CBrowserEventSink(CHtmlView* pView);
-    CBrowserEventSink(const CBrowserEventSink&) = delete;
-    CBrowserEventSink& operator=(const CBrowserEventSink&) = delete;
-
     // Cuts the link to the view; later events are ignored.
     void Detach() { m_pView = nullptr; }
-
-    // IUnknown
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
 
     // IDispatch
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* pctinfo) override;
@@ -38,7 +33,7 @@ public:
                                      UINT* puArgErr) override;
 
 private:
-    virtual ~CBrowserEventSink();
+    ~CBrowserEventSink() override;
     HRESULT BeforeNavigate2(const DISPPARAMS& params);
     HRESULT NavigateComplete2(const DISPPARAMS& params);
     HRESULT DocumentComplete(const DISPPARAMS& params);
@@ -47,6 +42,5 @@ private:
     HRESULT NewWindow2(const DISPPARAMS& params);
     HRESULT NewWindow3(const DISPPARAMS& params);
 
-    LONG m_cRef;
     CHtmlView* m_pView;
 };

@@ -17,46 +17,11 @@ bool IsDocHostCommandGroup(const GUID* pguidCmdGroup)
 
 }  // namespace
 
-CBrowserSite::CBrowserSite(CHtmlView* pView) : m_cRef(1), m_pView(pView) {}
+CBrowserSite::CBrowserSite(CHtmlView* pView) : m_pView(pView) {}
 
 CBrowserSite::~CBrowserSite() = default;
 
 HWND CBrowserSite::ViewWindow() const { return m_pView ? m_pView->GetSafeHwnd() : nullptr; }
-
-HRESULT STDMETHODCALLTYPE CBrowserSite::QueryInterface(REFIID riid, void** ppv)
-{
-    if (!ppv)
-        return E_POINTER;
-    *ppv = nullptr;
-    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IOleClientSite))
-        *ppv = static_cast<IOleClientSite*>(this);
-    else if (IsEqualIID(riid, IID_IOleWindow) || IsEqualIID(riid, IID_IOleInPlaceSite))
-        *ppv = static_cast<IOleInPlaceSite*>(this);
-    else if (IsEqualIID(riid, IID_IOleInPlaceUIWindow) || IsEqualIID(riid, IID_IOleInPlaceFrame))
-        *ppv = static_cast<IOleInPlaceFrame*>(this);
-    else if (IsEqualIID(riid, IID_IDocHostUIHandler))
-        *ppv = static_cast<IDocHostUIHandler*>(this);
-    else if (IsEqualIID(riid, IID_IOleCommandTarget))
-        *ppv = static_cast<IOleCommandTarget*>(this);
-    else if (IsEqualIID(riid, IID_IServiceProvider))
-        *ppv = static_cast<IServiceProvider*>(this);
-    else if (IsEqualIID(riid, IID_IHttpSecurity) || IsEqualIID(riid, IID_IWindowForBindingUI))
-        *ppv = static_cast<IHttpSecurity*>(this);
-    else
-        return E_NOINTERFACE;
-    AddRef();
-    return S_OK;
-}
-
-ULONG STDMETHODCALLTYPE CBrowserSite::AddRef() { return static_cast<ULONG>(::InterlockedIncrement(&m_cRef)); }
-
-ULONG STDMETHODCALLTYPE CBrowserSite::Release()
-{
-    const LONG cRef = ::InterlockedDecrement(&m_cRef);
-    if (cRef == 0)
-        delete this;
-    return static_cast<ULONG>(cRef);
-}
 
 // IOleClientSite: the page is never saved and lives in no compound document.
 

@@ -8,6 +8,8 @@
 // may still call in while it shuts down.
 #pragma once
 
+#include "framework/ComObject.h"
+
 #include <windows.h>
 #include <ole2.h>
 #include <docobj.h>
@@ -17,25 +19,18 @@
 
 class CHtmlView;
 
-class CBrowserSite : public IOleClientSite,
-                     public IOleInPlaceSite,
-                     public IOleInPlaceFrame,
-                     public IDocHostUIHandler,
-                     public IOleCommandTarget,
-                     public IServiceProvider,
-                     public IHttpSecurity {
+// IOleWindow and IOleInPlaceUIWindow are bases of more than one of the
+// interfaces, and IWindowForBindingUI is the base of IHttpSecurity: each is
+// answered through one of them, as the engine expects.
+class CBrowserSite : public ComObject<IOleClientSite, IOleInPlaceSite, ComAlias<IOleWindow, IOleInPlaceSite>,
+                                      IOleInPlaceFrame, ComAlias<IOleInPlaceUIWindow, IOleInPlaceFrame>,
+                                      IDocHostUIHandler, IOleCommandTarget, IServiceProvider, IHttpSecurity,
+                                      ComAlias<IWindowForBindingUI, IHttpSecurity>> {
 public:
     explicit CBrowserSite(CHtmlView* pView);
-    CBrowserSite(const CBrowserSite&) = delete;
-    CBrowserSite& operator=(const CBrowserSite&) = delete;
 
     // Cuts the link to the view; called before the view goes away.
     void Detach() { m_pView = nullptr; }
-
-    // IUnknown
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
 
     // IOleClientSite
     HRESULT STDMETHODCALLTYPE SaveObject() override;
@@ -115,9 +110,8 @@ public:
     HRESULT STDMETHODCALLTYPE OnSecurityProblem(DWORD dwProblem) override;
 
 private:
-    virtual ~CBrowserSite();
+    ~CBrowserSite() override;
     HWND ViewWindow() const;
 
-    LONG m_cRef;
     CHtmlView* m_pView;
 };

@@ -81,44 +81,54 @@ BOOL CHtmlView::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwSt
     return bCreated;
 }
 
+// Each step that fails is traced where it stands, with the engine's answer:
+// a browser that cannot be made leaves only an empty view to the player, and
+// someone debugging it must see which step refused.
 bool CHtmlView::CreateBrowser()
 {
     // Before the engine is made: it may put its questions up from the first
     // navigation on.
     m_pPromptGuard.reset(new (std::nothrow) CCertificatePromptGuard());
-    if (FAILED(::CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject,
-                                  reinterpret_cast<void**>(m_pOleObject.put()))))
+    if (FAILED(TRACE_IF_FAILED(::CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject,
+                                                  reinterpret_cast<void**>(m_pOleObject.put())))))
         return false;
     m_pSite = ComPtr<CBrowserSite>(new (std::nothrow) CBrowserSite(this));
-    if (!m_pSite || FAILED(m_pOleObject->SetClientSite(static_cast<IOleClientSite*>(m_pSite.get()))))
+    if (!m_pSite) {
+        TraceW(L"no memory for the browser's site");
         return false;
-    if (FAILED(m_pOleObject->QueryInterface(IID_IWebBrowser2, reinterpret_cast<void**>(m_pBrowser.put()))))
+    }
+    if (FAILED(TRACE_IF_FAILED(m_pOleObject->SetClientSite(static_cast<IOleClientSite*>(m_pSite.get())))) ||
+        FAILED(TRACE_IF_FAILED(m_pOleObject.As(&m_pBrowser))))
         return false;
 
     // Connected before the first navigation can start, so none is missed.
     m_pEventSink = ComPtr<CBrowserEventSink>(new (std::nothrow) CBrowserEventSink(this));
-    if (!m_pEventSink)
+    if (!m_pEventSink) {
+        TraceW(L"no memory for the browser's event sink");
         return false;
+    }
     ComPtr<IConnectionPointContainer> pContainer;
-    if (FAILED(m_pOleObject->QueryInterface(IID_IConnectionPointContainer,
-                                            reinterpret_cast<void**>(pContainer.put()))) ||
-        FAILED(pContainer->FindConnectionPoint(DIID_DWebBrowserEvents2, m_pConnectionPoint.put())))
+    if (FAILED(TRACE_IF_FAILED(m_pOleObject.As(&pContainer))) ||
+        FAILED(TRACE_IF_FAILED(pContainer->FindConnectionPoint(DIID_DWebBrowserEvents2, m_pConnectionPoint.put()))))
         return false;
-    if (FAILED(m_pConnectionPoint->Advise(static_cast<IDispatch*>(m_pEventSink.get()), &m_dwEventCookie))) {
+    if (FAILED(TRACE_IF_FAILED(
+            m_pConnectionPoint->Advise(static_cast<IDispatch*>(m_pEventSink.get()), &m_dwEventCookie)))) {
         m_pConnectionPoint.reset();
         return false;
     }
 
     RECT rc{};
     GetClientRect(&rc);
-    if (FAILED(m_pOleObject->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr,
-                                    static_cast<IOleClientSite*>(m_pSite.get()), 0, m_hWnd, &rc)))
+    if (FAILED(TRACE_IF_FAILED(m_pOleObject->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr,
+                                                    static_cast<IOleClientSite*>(m_pSite.get()), 0, m_hWnd, &rc))))
         return false;
 
+    // Without its own window the browser still works; only its child id and
+    // its showing are left to the engine.
     ComPtr<IOleWindow> pWindow;
     HWND hBrowser = nullptr;
-    if (SUCCEEDED(m_pOleObject->QueryInterface(IID_IOleWindow, reinterpret_cast<void**>(pWindow.put()))) &&
-        SUCCEEDED(pWindow->GetWindow(&hBrowser)) && hBrowser) {
+    if (SUCCEEDED(TRACE_IF_FAILED(m_pOleObject.As(&pWindow))) &&
+        SUCCEEDED(TRACE_IF_FAILED(pWindow->GetWindow(&hBrowser))) && hBrowser) {
         ::SetWindowLongPtrW(hBrowser, GWLP_ID, static_cast<LONG_PTR>(kBrowserChildId));
         ::ShowWindow(hBrowser, SW_SHOWNA);
     }

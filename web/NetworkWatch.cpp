@@ -16,7 +16,7 @@ constexpr int kReachesOut = NLM_CONNECTIVITY_IPV4_SUBNET | NLM_CONNECTIVITY_IPV4
 
 }  // namespace
 
-CNetworkWatch::CNetworkWatch(Callback onBack) : m_cRef(1), m_onBack(std::move(onBack)), m_dwCookie(0) {}
+CNetworkWatch::CNetworkWatch(Callback onBack) : m_onBack(std::move(onBack)), m_dwCookie(0) {}
 
 CNetworkWatch::~CNetworkWatch() = default;
 
@@ -58,28 +58,6 @@ void CNetworkWatch::Stop()
     if (pPoint)
         pPoint->Unadvise(m_dwCookie);
     m_dwCookie = 0;
-}
-
-HRESULT STDMETHODCALLTYPE CNetworkWatch::QueryInterface(REFIID riid, void** ppv)
-{
-    if (!ppv)
-        return E_POINTER;
-    *ppv = nullptr;
-    if (!IsEqualIID(riid, IID_IUnknown) && !IsEqualIID(riid, IID_INetworkListManagerEvents))
-        return E_NOINTERFACE;
-    *ppv = static_cast<INetworkListManagerEvents*>(this);
-    AddRef();
-    return S_OK;
-}
-
-ULONG STDMETHODCALLTYPE CNetworkWatch::AddRef() { return static_cast<ULONG>(::InterlockedIncrement(&m_cRef)); }
-
-ULONG STDMETHODCALLTYPE CNetworkWatch::Release()
-{
-    const LONG cRef = ::InterlockedDecrement(&m_cRef);
-    if (cRef == 0)
-        delete this;
-    return static_cast<ULONG>(cRef);
 }
 
 HRESULT STDMETHODCALLTYPE CNetworkWatch::ConnectivityChanged(NLM_CONNECTIVITY newConnectivity)

@@ -5,6 +5,7 @@
 // while it is connected.
 #pragma once
 
+#include "framework/ComObject.h"
 #include "framework/Handles.h"
 
 #include <windows.h>
@@ -13,7 +14,7 @@
 
 #include <functional>
 
-class CNetworkWatch : public INetworkListManagerEvents {
+class CNetworkWatch : public ComObject<INetworkListManagerEvents> {
 public:
     using Callback = std::function<void()>;
 
@@ -21,26 +22,17 @@ public:
     // and calls onBack on this thread each time connectivity returns. False,
     // connecting nothing, when neither can be reached.
     static ComPtr<CNetworkWatch> Start(Callback onBack, IUnknown* pSource = nullptr);
-    CNetworkWatch(const CNetworkWatch&) = delete;
-    CNetworkWatch& operator=(const CNetworkWatch&) = delete;
-
     // Disconnects; no call back after it.
     void Stop();
-
-    // IUnknown
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
 
     // INetworkListManagerEvents
     HRESULT STDMETHODCALLTYPE ConnectivityChanged(NLM_CONNECTIVITY newConnectivity) override;
 
 private:
     explicit CNetworkWatch(Callback onBack);
-    virtual ~CNetworkWatch();
+    ~CNetworkWatch() override;
     bool Connect(IUnknown* pSource);
 
-    LONG m_cRef;
     Callback m_onBack;
     ComPtr<IConnectionPoint> m_pPoint;
     DWORD m_dwCookie;

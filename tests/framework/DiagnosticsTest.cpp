@@ -168,6 +168,43 @@ TEST(Diagnostics, FailedSystemCallsAreTracedAndHandedBackUnchanged)
         EXPECT_EQ(std::wstring::npos, line.find(L"quiet call")) << "a call that succeeded was traced: " << line;
 }
 
+// The macros' traces say where the call stands and what it was, as the
+// source has it (the build maps paths relative to the source tree); the
+// call is made once and its result and error reach the caller unchanged.
+TEST(Diagnostics, TraceMacrosNameTheFileTheLineAndTheCall)
+{
+    DebugOutputCapture debugger;
+    int calls = 0;
+    const auto answer = [&calls](HRESULT hr) {
+        ++calls;
+        return hr;
+    };
+    const std::wstring here = L"Qelmarch: tests/framework/DiagnosticsTest.cpp(";
+
+    const int failedLine = __LINE__ + 1;
+    const HRESULT failed = TRACE_IF_FAILED(answer(E_OUTOFMEMORY));
+    EXPECT_EQ(E_OUTOFMEMORY, failed);
+    EXPECT_EQ(1, calls);
+    EXPECT_EQ(S_FALSE, TRACE_IF_FAILED(answer(S_FALSE)));
+
+    const int zeroLine = __LINE__ + 1;
+    const BOOL unregistered = TRACE_IF_ZERO(::UnregisterHotKey(nullptr, 0x7ABC));
+    const DWORD error = ::GetLastError();
+    EXPECT_FALSE(unregistered);
+    EXPECT_NE(0u, error);
+    ::SetLastError(ERROR_ACCESS_DENIED);
+    EXPECT_EQ(reinterpret_cast<HMODULE>(1), TRACE_IF_ZERO(reinterpret_cast<HMODULE>(1)));
+    EXPECT_EQ(static_cast<DWORD>(ERROR_ACCESS_DENIED), ::GetLastError());
+
+    const std::vector<std::wstring> lines = debugger.Lines();
+    ASSERT_EQ(2u, lines.size()) << "only the two failures are traced";
+    EXPECT_EQ(here + std::to_wstring(failedLine) + L"): answer(E_OUTOFMEMORY) failed, HRESULT 0x8007000E",
+              lines[0]);
+    EXPECT_EQ(here + std::to_wstring(zeroLine) + L"): ::UnregisterHotKey(nullptr, 0x7ABC) failed, error " +
+                  std::to_wstring(error),
+              lines[1]);
+}
+
 // Misuse the framework refuses, each a programming error its checks report.
 TEST(Diagnostics, BindingAWindowTwiceOrDestroyingAnothersWindowIsCaught)
 {

@@ -24,31 +24,6 @@ bool NetworkListStandIn::Notify(NLM_CONNECTIVITY connectivity)
     return true;
 }
 
-HRESULT STDMETHODCALLTYPE NetworkListStandIn::QueryInterface(REFIID riid, void** ppv)
-{
-    if (!ppv)
-        return E_POINTER;
-    *ppv = nullptr;
-    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IConnectionPointContainer))
-        *ppv = static_cast<IConnectionPointContainer*>(this);
-    else if (IsEqualIID(riid, IID_IConnectionPoint))
-        *ppv = static_cast<IConnectionPoint*>(this);
-    else
-        return E_NOINTERFACE;
-    AddRef();
-    return S_OK;
-}
-
-ULONG STDMETHODCALLTYPE NetworkListStandIn::AddRef() { return ++m_cRef; }
-
-ULONG STDMETHODCALLTYPE NetworkListStandIn::Release()
-{
-    const ULONG cRef = --m_cRef;
-    if (cRef == 0)
-        delete this;
-    return cRef;
-}
-
 HRESULT STDMETHODCALLTYPE NetworkListStandIn::EnumConnectionPoints(IEnumConnectionPoints** ppEnum)
 {
     if (ppEnum)
@@ -156,29 +131,6 @@ size_t NavigationRecorder::FailuresOf(const std::wstring& address) const
     for (const Failure& failure : failures)
         count += failure.url == address ? 1 : 0;
     return count;
-}
-
-HRESULT STDMETHODCALLTYPE NavigationRecorder::QueryInterface(REFIID riid, void** ppv)
-{
-    if (!ppv)
-        return E_POINTER;
-    *ppv = nullptr;
-    if (!IsEqualIID(riid, IID_IUnknown) && !IsEqualIID(riid, IID_IDispatch) &&
-        !IsEqualIID(riid, DIID_DWebBrowserEvents2))
-        return E_NOINTERFACE;
-    *ppv = static_cast<IDispatch*>(this);
-    AddRef();
-    return S_OK;
-}
-
-ULONG STDMETHODCALLTYPE NavigationRecorder::AddRef() { return ++m_cRef; }
-
-ULONG STDMETHODCALLTYPE NavigationRecorder::Release()
-{
-    const ULONG cRef = --m_cRef;
-    if (cRef == 0)
-        delete this;
-    return cRef;
 }
 
 HRESULT STDMETHODCALLTYPE NavigationRecorder::GetTypeInfoCount(UINT* pctinfo)

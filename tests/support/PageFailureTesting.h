@@ -5,11 +5,13 @@
 // listener, how a failed navigation was left.
 #pragma once
 
+#include "framework/ComObject.h"
 #include "framework/Handles.h"
 #include "web/HtmlView.h"
 #include "web/RetryClock.h"
 
 #include <windows.h>
+#include <exdisp.h>
 #include <netlistmgr.h>
 #include <ocidl.h>
 
@@ -37,7 +39,7 @@ public:
 
 // The system's network list as the control reaches it: a connection point
 // container with the connectivity notices' point.
-class NetworkListStandIn : public IConnectionPointContainer, public IConnectionPoint {
+class NetworkListStandIn : public ComObject<IConnectionPointContainer, IConnectionPoint> {
 public:
     static ComPtr<NetworkListStandIn> Make();
 
@@ -51,9 +53,6 @@ public:
     // Tells the connected listener, as the system would; false when none is.
     bool Notify(NLM_CONNECTIVITY connectivity);
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
     HRESULT STDMETHODCALLTYPE EnumConnectionPoints(IEnumConnectionPoints** ppEnum) override;
     HRESULT STDMETHODCALLTYPE FindConnectionPoint(REFIID riid, IConnectionPoint** ppCP) override;
     HRESULT STDMETHODCALLTYPE GetConnectionInterface(IID* pIID) override;
@@ -64,12 +63,11 @@ public:
 
 private:
     NetworkListStandIn() = default;
-    virtual ~NetworkListStandIn() = default;
-    ULONG m_cRef = 1;
+    ~NetworkListStandIn() override = default;
 };
 
 // Listens to a view's browser after the view itself.
-class NavigationRecorder : public IDispatch {
+class NavigationRecorder : public ComObject<IDispatch, ComAlias<DWebBrowserEvents2, IDispatch>> {
 public:
     // Connected to view's browser; null when it cannot be.
     static ComPtr<NavigationRecorder> ConnectTo(CHtmlView& view);
@@ -90,9 +88,6 @@ public:
     size_t CountedFailuresOf(const std::wstring& address) const;
     size_t FailuresOf(const std::wstring& address) const;
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* pctinfo) override;
     HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT iTInfo, LCID lcid, ITypeInfo** ppTInfo) override;
     HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UINT cNames, LCID lcid,
@@ -103,8 +98,7 @@ public:
 
 private:
     NavigationRecorder() = default;
-    virtual ~NavigationRecorder() = default;
-    ULONG m_cRef = 1;
+    ~NavigationRecorder() override = default;
     ComPtr<IConnectionPoint> m_pPoint;
     DWORD m_dwCookie = 0;
 };
