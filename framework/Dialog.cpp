@@ -111,8 +111,16 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg)
     return FALSE;
 }
 
+UINT CDialog::DpiQueryMessage()
+{
+    static const UINT message = ::RegisterWindowMessageW(L"Qelmarch.DialogDpi");
+    return message;
+}
+
 LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message != 0 && message == DpiQueryMessage())
+        return static_cast<LRESULT>(m_nDpi);
     switch (message) {
     case WM_INITDIALOG:
         LeaveDialogLayoutToProgram(m_hWnd);

@@ -32,6 +32,11 @@ public:
     // The DPI the window is laid out and drawn for: the one it is expected
     // at until it exists, then its own, following every change of scale.
     UINT Dpi() const { return m_nDpi; }
+    // Sent to a window, answered by a dialog with its Dpi() and by any other
+    // window with 0: how a child that draws for its dialog's scale learns
+    // it without looking the dialog's object up. Registered by name, since
+    // the answer must mean the same to every window it may reach.
+    static UINT DpiQueryMessage();
 
     // Whether the template's controls are still to be made (see
     // DeferTemplateControls).

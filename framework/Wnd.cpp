@@ -3,6 +3,10 @@
 #include "framework/Diagnostics.h"
 #include "framework/WinApp.h"
 
+#include <windowsx.h>
+// The message cracker of that name would rewrite CWnd::SubclassWindow.
+#undef SubclassWindow
+
 #include <vector>
 
 namespace {
@@ -173,9 +177,54 @@ void CWnd::PreSubclassWindow() {}
 
 void CWnd::PostNcDestroy() {}
 
+namespace {
+
+// Signed: LOWORD and HIWORD would turn -5 into 65531.
+POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+
+}  // namespace
+
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_COMMAND && OnCommand(wParam, lParam))
+    const UINT flags = static_cast<UINT>(wParam);
+    bool answered = false;
+    switch (message) {
+    case WM_COMMAND:
+        answered = OnCommand(wParam, lParam) != FALSE;
+        break;
+    case WM_CREATE:
+        return OnCreate(reinterpret_cast<const CREATESTRUCTW*>(lParam));
+    case WM_DESTROY:
+        answered = OnDestroy();
+        break;
+    case WM_TIMER:
+        answered = OnTimerElapsed(static_cast<UINT_PTR>(wParam));
+        break;
+    case WM_MOUSEMOVE:
+        answered = OnMouseMove(flags, PointOf(lParam));
+        break;
+    case WM_MOUSEHOVER:
+        answered = OnMouseHover(flags, PointOf(lParam));
+        break;
+    case WM_MOUSELEAVE:
+        answered = OnMouseLeave();
+        break;
+    case WM_LBUTTONDOWN:
+        answered = OnLButtonDown(flags, PointOf(lParam));
+        break;
+    case WM_LBUTTONUP:
+        answered = OnLButtonUp(flags, PointOf(lParam));
+        break;
+    case WM_LBUTTONDBLCLK:
+        answered = OnLButtonDblClk(flags, PointOf(lParam));
+        break;
+    case WM_RBUTTONDOWN:
+        answered = OnRButtonDown(flags, PointOf(lParam));
+        break;
+    default:
+        break;
+    }
+    if (answered)
         return 0;
     return DefWindowProc(message, wParam, lParam);
 }
@@ -188,6 +237,21 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 BOOL CWnd::OnCommand(WPARAM, LPARAM) { return FALSE; }
+
+bool CWnd::OnMouseMove(UINT, const POINT&) { return false; }
+bool CWnd::OnMouseHover(UINT, const POINT&) { return false; }
+bool CWnd::OnMouseLeave() { return false; }
+bool CWnd::OnLButtonDown(UINT, const POINT&) { return false; }
+bool CWnd::OnLButtonUp(UINT, const POINT&) { return false; }
+bool CWnd::OnLButtonDblClk(UINT, const POINT&) { return false; }
+bool CWnd::OnRButtonDown(UINT, const POINT&) { return false; }
+bool CWnd::OnTimerElapsed(UINT_PTR) { return false; }
+bool CWnd::OnDestroy() { return false; }
+
+LRESULT CWnd::OnCreate(const CREATESTRUCTW* pCreate)
+{
+    return DefWindowProc(WM_CREATE, 0, reinterpret_cast<LPARAM>(pCreate));
+}
 
 BOOL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg)
 {

@@ -40,6 +40,29 @@ public:
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
 
+    // The common messages, unpacked once by CWnd::WindowProc when a message
+    // reaches it, so every WindowProc override keeps seeing them first. Each
+    // returns true when it answered the message alone (the message returns
+    // 0 and the platform's processing never sees it) and false to let
+    // DefWindowProc have it, which is all the defaults do. An override ends
+    // in its base class's handler unless it answers alone, as a WindowProc
+    // override does. Points are the message's client coordinates, signed:
+    // left of or above the window (a capture, a monitor left of the primary
+    // one) they are negative.
+    virtual bool OnMouseMove(UINT flags, const POINT& pt);
+    virtual bool OnMouseHover(UINT flags, const POINT& pt);
+    virtual bool OnMouseLeave();
+    virtual bool OnLButtonDown(UINT flags, const POINT& pt);
+    virtual bool OnLButtonUp(UINT flags, const POINT& pt);
+    virtual bool OnLButtonDblClk(UINT flags, const POINT& pt);
+    virtual bool OnRButtonDown(UINT flags, const POINT& pt);
+    // WM_TIMER of a timer set without a procedure of its own.
+    virtual bool OnTimerElapsed(UINT_PTR id);
+    virtual bool OnDestroy();
+    // 0 goes on with the creation, -1 stops it; the default is the
+    // platform's processing of WM_CREATE.
+    virtual LRESULT OnCreate(const CREATESTRUCTW* pCreate);
+
     // Offers pMsg to the windows from pMsg->hwnd up through parents and owners,
     // innermost first, stopping after hWndStop.
     static BOOL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg);

@@ -54,10 +54,46 @@ void CTranslucentButton::Render(Gdiplus::Graphics& graphics)
     DrawImageAndText(graphics, m_pCurrentImage);
 }
 
-void CTranslucentButton::OnLButtonUp(LPARAM lParam)
+bool CTranslucentButton::OnMouseMove(UINT flags, const POINT& pt)
+{
+    if (!m_bTracking) {
+        TRACKMOUSEEVENT tme{};
+        tme.cbSize = sizeof(tme);
+        tme.dwFlags = TME_HOVER | TME_LEAVE;
+        tme.hwndTrack = m_hWnd;
+        tme.dwHoverTime = 1;
+        // The window manager's own, not the common controls' wrapper of it:
+        // nothing here needs that library loaded.
+        m_bTracking = ::TrackMouseEvent(&tme) != FALSE;
+    }
+    return CTranslucentWnd::OnMouseMove(flags, pt);
+}
+
+bool CTranslucentButton::OnMouseHover(UINT, const POINT&)
+{
+    m_bHover = true;
+    UpdateState();
+    return true;
+}
+
+bool CTranslucentButton::OnMouseLeave()
+{
+    m_bHover = false;
+    m_bTracking = false;
+    UpdateState();
+    return true;
+}
+
+bool CTranslucentButton::OnLButtonDown(UINT flags, const POINT& pt)
+{
+    m_bPressed = true;
+    UpdateState();
+    return CTranslucentWnd::OnLButtonDown(flags, pt);
+}
+
+bool CTranslucentButton::OnLButtonUp(UINT flags, const POINT& pt)
 {
     m_bPressed = false;
-    const POINT pt{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
     RECT rcClient{};
     GetClientRect(&rcClient);
     if (::PtInRect(&rcClient, pt)) {
@@ -77,43 +113,5 @@ void CTranslucentButton::OnLButtonUp(LPARAM lParam)
         m_bHover = false;
     }
     UpdateState();
-}
-
-LRESULT CTranslucentButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-    case WM_MOUSEMOVE:
-        if (!m_bTracking) {
-            TRACKMOUSEEVENT tme{};
-            tme.cbSize = sizeof(tme);
-            tme.dwFlags = TME_HOVER | TME_LEAVE;
-            tme.hwndTrack = m_hWnd;
-            tme.dwHoverTime = 1;
-            // The window manager's own, not the common controls' wrapper of it:
-            // nothing here needs that library loaded.
-            m_bTracking = ::TrackMouseEvent(&tme) != FALSE;
-        }
-        break;
-    // The hover and leave notices exist only because this control asked for
-    // them; nothing below it has a use for them.
-    case WM_MOUSEHOVER:
-        m_bHover = true;
-        UpdateState();
-        return 0;
-    case WM_MOUSELEAVE:
-        m_bHover = false;
-        m_bTracking = false;
-        UpdateState();
-        return 0;
-    case WM_LBUTTONDOWN:
-        m_bPressed = true;
-        UpdateState();
-        break;
-    case WM_LBUTTONUP:
-        OnLButtonUp(lParam);
-        break;
-    default:
-        break;
-    }
-    return CTranslucentWnd::WindowProc(message, wParam, lParam);
+    return CTranslucentWnd::OnLButtonUp(flags, pt);
 }

@@ -23,7 +23,13 @@ public:
     void Render(Gdiplus::Graphics& graphics) override;
     // Picks the image for the current state; asks for a render only when it changed.
     void UpdateState() override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnMouseMove(UINT flags, const POINT& pt) override;
+    // The hover and leave notices exist only because this control asked for
+    // them; nothing below it has a use for them, so both are answered alone.
+    bool OnMouseHover(UINT flags, const POINT& pt) override;
+    bool OnMouseLeave() override;
+    bool OnLButtonDown(UINT flags, const POINT& pt) override;
+    bool OnLButtonUp(UINT flags, const POINT& pt) override;
 
     Gdiplus::Bitmap* m_pCurrentImage;
     bool m_bHover;
@@ -34,5 +40,4 @@ public:
 private:
     Gdiplus::Bitmap* ImageFor(StateImage index) const;
     Gdiplus::Bitmap* PickImage() const;
-    void OnLButtonUp(LPARAM lParam);
 };

@@ -254,7 +254,7 @@ LRESULT CTranslucentDialog::OnCreate(const CREATESTRUCTW* pCreate)
         y = rcWork.top + (rcWork.bottom - rcWork.top - outerHeight) / 2;
     }
 
-    if (CDialog::WindowProc(WM_CREATE, 0, reinterpret_cast<LPARAM>(pCreate)) == -1)
+    if (CDialog::OnCreate(pCreate) == -1)
         return -1;
     // A window made anew gets a companion of its own, and a first frame.
     m_pStandardDlg.reset();
@@ -264,6 +264,20 @@ LRESULT CTranslucentDialog::OnCreate(const CREATESTRUCTW* pCreate)
     ModifyStyle(WS_CAPTION, WS_POPUP);
     MoveWindow(x, y, width, height, TRUE);
     return 0;
+}
+
+bool CTranslucentDialog::OnDestroy()
+{
+    m_renderer.Release();
+    m_bPushed = false;
+    return CDialog::OnDestroy();
+}
+
+bool CTranslucentDialog::OnLButtonDown(UINT flags, const POINT& pt)
+{
+    if (m_bDragMove)
+        ::SendMessageW(m_hWnd, WM_SYSCOMMAND, kMoveByCaption, 0);
+    return CDialog::OnLButtonDown(flags, pt);
 }
 
 LRESULT CTranslucentDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -280,8 +294,6 @@ LRESULT CTranslucentDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
         return 0;
     }
     switch (message) {
-    case WM_CREATE:
-        return OnCreate(reinterpret_cast<const CREATESTRUCTW*>(lParam));
     case WM_NCCALCSIZE:
         // No frame at all: the surface's origin is the window's corner, so the
         // client area has to start there too for a control to be drawn exactly
@@ -329,14 +341,6 @@ LRESULT CTranslucentDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
             PushAgainOnShow();
         return result;
     }
-    case WM_DESTROY:
-        m_renderer.Release();
-        m_bPushed = false;
-        break;
-    case WM_LBUTTONDOWN:
-        if (m_bDragMove)
-            ::SendMessageW(m_hWnd, WM_SYSCOMMAND, kMoveByCaption, 0);
-        break;
     default:
         break;
     }

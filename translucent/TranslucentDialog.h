@@ -83,6 +83,10 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
+    LRESULT OnCreate(const CREATESTRUCTW* pCreate) override;
+    bool OnDestroy() override;
+    // A drag-movable window moves with the button held anywhere on it.
+    bool OnLButtonDown(UINT flags, const POINT& pt) override;
     // Draws and lays the window out for dpi, at the skin's size whatever
     // size the system suggests, its corner at the suggested one.
     void OnDpiChanged(UINT dpi, const RECT& rcSuggested) override;
@@ -96,7 +100,6 @@ protected:
     std::list<CTranslucentWnd*> m_translucentWnds;
 
 private:
-    LRESULT OnCreate(const CREATESTRUCTW* pCreate);
     // Asks CreateBackground for the window's DPI and draws on what it gives.
     void TakeNewBackground();
     // Draws and pushes what changed since the last push: only while the

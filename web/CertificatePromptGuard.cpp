@@ -128,4 +128,4 @@ CCertificatePromptGuard::~CCertificatePromptGuard()
     g_dwGuardThread = 0;
 }
 
-LONG CCertificatePromptGuard::RefusedForTesting() { return g_nRefused; }
+LONG CCertificatePromptGuard::Refused() { return g_nRefused; }

@@ -24,9 +24,11 @@ public:
     CCertificatePromptGuard(const CCertificatePromptGuard&) = delete;
     CCertificatePromptGuard& operator=(const CCertificatePromptGuard&) = delete;
 
-    // Questions answered as No since the process started.
-    static LONG RefusedForTesting();
-
 private:
+    friend class CCertificatePromptGuardTestPeer;
+
+    // Questions answered as No since the process started.
+    static LONG Refused();
+
     bool m_bHeld;
 };

@@ -93,20 +93,6 @@ BOOL CHtmlCtrl::CreateFromPlaceholder(UINT nID, CWnd* pParent)
 LRESULT CHtmlCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_DESTROY:
-        OnDestroy();
-        return 0;
-    case WM_TIMER:
-        if (wParam == kTryBoundTimerId) {
-            ::KillTimer(m_hWnd, kTryBoundTimerId);
-            OnTryBoundPassed();
-            return 0;
-        }
-        if (wParam != kRetryTimerId)
-            break;
-        ::KillTimer(m_hWnd, kRetryTimerId);
-        OnRetryDue();
-        return 0;
     case WM_APP_SHOW_OWN_PAGE:
         ShowOwnPage();
         return 0;
@@ -123,7 +109,25 @@ LRESULT CHtmlCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 // The browser is still released: when the window is finally gone
 // (WM_NCDESTROY, handled by the view) or with the object, whichever is first.
 // A page whose window goes tries nothing more.
-void CHtmlCtrl::OnDestroy() { EndRetries(); }
+bool CHtmlCtrl::OnDestroy()
+{
+    EndRetries();
+    return true;
+}
+
+bool CHtmlCtrl::OnTimerElapsed(UINT_PTR id)
+{
+    if (id == kTryBoundTimerId) {
+        ::KillTimer(m_hWnd, kTryBoundTimerId);
+        OnTryBoundPassed();
+        return true;
+    }
+    if (id != kRetryTimerId)
+        return CHtmlView::OnTimerElapsed(id);
+    ::KillTimer(m_hWnd, kRetryTimerId);
+    OnRetryDue();
+    return true;
+}
 
 void CHtmlCtrl::PostNcDestroy() {}
 
@@ -372,9 +376,3 @@ void CHtmlCtrl::WatchNetwork()
         m_pNetworkWatch = CNetworkWatch::Start([this] { RetryNow(); }, m_pNetworkList.get());
 }
 
-void CHtmlCtrl::SetNetworkListForTesting(IUnknown* pList)
-{
-    if (pList)
-        pList->AddRef();
-    m_pNetworkList = ComPtr<IUnknown>(pList);
-}

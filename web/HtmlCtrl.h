@@ -56,18 +56,8 @@ public:
     // The client's own page is what the control shows, or is loading.
     bool IsShowingOwnPage() const { return m_bOwnPageShown; }
 
-    // The clock the tries wait on; null puts back the control's window timer.
-    void SetRetryClockForTesting(IRetryClock* pClock) { m_pRetryClock = pClock; }
-    // What the control connects to for the network's notices, in place of
-    // the system's network list.
-    void SetNetworkListForTesting(IUnknown* pList);
-    // The client's own page as last made, and its retry link.
-    const std::wstring& OwnPageForTesting() const { return m_strOwnPage; }
-    const std::wstring& RetryAddressForTesting() const { return m_strRetryAddress; }
     // The wait is over: the next try is due.
     void OnRetryDue();
-    // How long a try may go unanswered, in place of kTryBoundMs.
-    void SetTryBoundForTesting(UINT boundMs) { m_nTryBoundMs = boundMs; }
     // A try's bound has passed (the control's timer calls it).
     void OnTryBoundPassed();
 
@@ -94,9 +84,14 @@ public:
     void OnCertificateRefused(DWORD dwProblem) override;
 
 protected:
-    void OnDestroy();
+    // The control gives WM_DESTROY no processing at all, not even the
+    // view's: see HtmlCtrl.cpp.
+    bool OnDestroy() override;
+    bool OnTimerElapsed(UINT_PTR id) override;
 
 private:
+    friend class CHtmlCtrlTestPeer;
+
     void RetryNow();
     // The page loaded: no failure waits any more.
     void ClearRetries();

@@ -301,9 +301,9 @@ HRESULT CHtmlView::OnGetHostInfo(DOCHOSTUIINFO*) { return S_OK; }
 
 UINT CHtmlView::PageDpi() const
 {
-    if (const auto* pDialog = dynamic_cast<const CDialog*>(CWnd::FromHandlePermanent(GetParent())))
-        return pDialog->Dpi();
-    return GetDpiForWindowOr96(m_hWnd);
+    const HWND hParent = GetParent();
+    const UINT dpi = hParent ? static_cast<UINT>(::SendMessageW(hParent, CDialog::DpiQueryMessage(), 0, 0)) : 0;
+    return dpi ? dpi : GetDpiForWindowOr96(m_hWnd);
 }
 
 int CHtmlView::PageZoomPercent() const { return ScaleForDpi(100, PageDpi()); }
@@ -346,7 +346,6 @@ LRESULT CHtmlView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         FitBrowser();
         return result;
     }
-    case WM_DESTROY:
     // Reached as well when a derived control keeps WM_DESTROY to itself.
     case WM_NCDESTROY:
         DestroyBrowser();
@@ -357,17 +356,14 @@ LRESULT CHtmlView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
+bool CHtmlView::OnDestroy()
+{
+    DestroyBrowser();
+    return CWnd::OnDestroy();
+}
+
 void CHtmlView::PostNcDestroy()
 {
     if (!m_bCreating)
         delete this;
-}
-
-IDispatch* CHtmlView::GetEventSinkForTesting() const { return m_pEventSink.get(); }
-
-void CHtmlView::SetBrowserForTesting(IWebBrowser2* pBrowser)
-{
-    if (pBrowser)
-        pBrowser->AddRef();
-    m_pBrowser = ComPtr<IWebBrowser2>(pBrowser);
 }

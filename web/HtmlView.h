@@ -106,27 +106,23 @@ public:
     // and the clipboard keys work inside it.
     BOOL PreTranslateMessage(MSG* pMsg) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnDestroy() override;
     // A view allocated on its own is deleted with its window.
     void PostNcDestroy() override;
-
-    // The DWebBrowserEvents2 sink the browser calls, so tests can deliver
-    // events that the platform's engine would; no reference is added.
-    IDispatch* GetEventSinkForTesting() const;
-    // Puts an object in the browser's place for the view's own calls to it
-    // (navigation, refresh, key translation), so tests can see what the
-    // browser is asked; the object keeps the browser itself if it needs it.
-    void SetBrowserForTesting(IWebBrowser2* pBrowser);
 
     // The browser's own child window id.
     static const UINT kBrowserChildId = 0xE900;
 
 private:
+    friend class CHtmlViewTestPeer;
+
     bool CreateBrowser();
     void DestroyBrowser();
     void FitBrowser();
     // The scale the pages follow: the dialog's, which every change of scale
     // reaches first, rather than the window's own answer, which can lag
-    // behind it.
+    // behind it. The parent is asked (CDialog::DpiQueryMessage); a parent
+    // that is no dialog answers 0, and the window's own is taken.
     UINT PageDpi() const;
 
     ComPtr<IOleObject> m_pOleObject;

@@ -17,6 +17,7 @@
 #include "login/OPStdDlg.h"
 #include "resource.h"
 #include "support/BrowserEvents.h"
+#include "support/HtmlViewTestPeer.h"
 #include "support/ImageTesting.h"
 #include "support/KeyInput.h"
 #include "support/MessagePump.h"
@@ -191,7 +192,7 @@ protected:
         app.m_pMainWnd = &receiver;
         ASSERT_TRUE(page.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 400, 300}, &receiver, 1009));
         page.SetReportWindow(receiver.m_hWnd);
-        sink = page.GetEventSinkForTesting();
+        sink = CHtmlViewTestPeer::EventSink(page);
         ASSERT_NE(nullptr, sink);
     }
     void TearDown() override { app.m_pMainWnd = nullptr; }
@@ -264,7 +265,7 @@ protected:
     ASSERT_TRUE(game->Create(IDD_GAME_DIALOG, &mainWnd));
         game->ArrangeWindow();
         game->ShowWindow(SW_SHOW);
-        sink = game->m_browser.GetEventSinkForTesting();
+        sink = CHtmlViewTestPeer::EventSink(game->m_browser);
         ASSERT_NE(nullptr, sink);
     }
     void TearDown() override
@@ -352,7 +353,7 @@ TEST_F(GonePayloadTest, ATitleQueuedForAGameWindowThatIsDestroyedIsFreedByTheWin
         EXPECT_TRUE(games.back()->Create(IDD_GAME_DIALOG, &mainWnd));
         return games.back().get();
     };
-    auto send = [](CGameDlg& game) { FireTitleChange(game.m_browser.GetEventSinkForTesting(), L"A title that never shows"); };
+    auto send = [](CGameDlg& game) { FireTitleChange(CHtmlViewTestPeer::EventSink(game.m_browser), L"A title that never shows"); };
     auto destroy = [](CGameDlg& game) { ::DestroyWindow(game.m_hWnd); };
 
     const long without = NetAllocations(create, send, destroy, false);

@@ -8,6 +8,7 @@
 #include "login/LoginWindowTesting.h"
 #include "support/BrowserHost.h"
 #include "support/BrowserEvents.h"
+#include "support/HtmlViewTestPeer.h"
 #include "support/RecordingBrowser.h"
 #include "support/ScaleSizes.h"
 #include "test_resource.h"
@@ -78,7 +79,7 @@ TEST_F(PageScaleTest, EachPageIsZoomedToTheScaleOnceItsOwnDocumentIsComplete)
     ASSERT_HRESULT_SUCCEEDED(::CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
                                                 reinterpret_cast<void**>(pFrame.put())));
 
-    IDispatch* pSink = dialog->page.GetEventSinkForTesting();
+    IDispatch* pSink = CHtmlViewTestPeer::EventSink(dialog->page);
     for (const wchar_t* url : {L"http://127.0.0.1/login", L"http://127.0.0.1/next"}) {
         SCOPED_TRACE(url);
         recorder->commands.clear();
@@ -104,7 +105,7 @@ TEST_F(PageScaleTest, AChangeOfTheDialogsScaleZoomsThePageShownAndTheNextOnes)
 {
     ComPtr<RecordingBrowser> recorder = RecordingBrowser::InstallIn(dialog->page);
     ASSERT_TRUE(recorder);
-    IDispatch* pSink = dialog->page.GetEventSinkForTesting();
+    IDispatch* pSink = CHtmlViewTestPeer::EventSink(dialog->page);
     // There and back: the way back zooms to 100 % as well.
     for (UINT dpi : {OtherScale(), ScaleUnderTest()}) {
         SCOPED_TRACE(dpi);
@@ -133,7 +134,7 @@ TEST_F(LoginPageScaleTest, TheLoginPageFollowsTheLoginWindowsScale)
     CHtmlView& page = dlg->GetLoginPageDlg()->m_browser;
     ComPtr<RecordingBrowser> recorder = RecordingBrowser::InstallIn(page);
     ASSERT_TRUE(recorder);
-    IDispatch* pSink = page.GetEventSinkForTesting();
+    IDispatch* pSink = CHtmlViewTestPeer::EventSink(page);
     for (UINT dpi : {OtherScale(), ScaleUnderTest()}) {
         SCOPED_TRACE(dpi);
         recorder->commands.clear();

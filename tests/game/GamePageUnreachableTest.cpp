@@ -5,6 +5,8 @@
 #include "GameTesting.h"
 #include "product/UiTexts.h"
 #include "support/BrowserEvents.h"
+#include "support/HtmlCtrlTestPeer.h"
+#include "support/HtmlViewTestPeer.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MessagePump.h"
 #include "support/PageFailureTesting.h"
@@ -30,8 +32,8 @@ protected:
             return;
         ASSERT_TRUE(server.Start());
         ASSERT_TRUE(network);
-        dlg->m_browser.SetRetryClockForTesting(&clock);
-        dlg->m_browser.SetNetworkListForTesting(network->List());
+        CHtmlCtrlTestPeer::SetRetryClock(dlg->m_browser, &clock);
+        CHtmlCtrlTestPeer::SetNetworkList(dlg->m_browser, network->List());
         recorder = NavigationRecorder::ConnectTo(dlg->m_browser);
         ASSERT_TRUE(recorder);
         server.SetStatus("/game/play", 503);
@@ -72,7 +74,7 @@ protected:
 TEST_F(GamePageUnreachableTest, TheClientsPageLeavesTheCaptionAndTheTrayTipAsTheyWere)
 {
     const std::wstring title = L"Qelmarch - North-3 - Dusk";
-    ASSERT_HRESULT_SUCCEEDED(FireTitleChange(dlg->m_browser.GetEventSinkForTesting(), title));
+    ASSERT_HRESULT_SUCCEEDED(FireTitleChange(CHtmlViewTestPeer::EventSink(dlg->m_browser), title));
     PumpPending();
     ASSERT_EQ(title, dlg->m_strTitle);
 
@@ -80,10 +82,10 @@ TEST_F(GamePageUnreachableTest, TheClientsPageLeavesTheCaptionAndTheTrayTipAsThe
     ASSERT_TRUE(GamePageFails(1));
     ASSERT_TRUE(recorder->failures.front().url == GameAddress() && recorder->failures.front().cancelled) << "the engine's page was left in";
     ASSERT_TRUE(OwnPageLoads(1));
-    EXPECT_NE(std::wstring::npos, dlg->m_browser.OwnPageForTesting().find(L"<title>" + g_strGameTitle + L"</title>"));
+    EXPECT_NE(std::wstring::npos, CHtmlCtrlTestPeer::OwnPage(dlg->m_browser).find(L"<title>" + g_strGameTitle + L"</title>"));
 
     // What the engine says of the blank document the client's page goes into.
-    ASSERT_HRESULT_SUCCEEDED(FireTitleChange(dlg->m_browser.GetEventSinkForTesting(), L"about:blank"));
+    ASSERT_HRESULT_SUCCEEDED(FireTitleChange(CHtmlViewTestPeer::EventSink(dlg->m_browser), L"about:blank"));
     PumpPending();
     EXPECT_EQ(title, dlg->m_strTitle);
     EXPECT_EQ(title, mainWnd.tip);

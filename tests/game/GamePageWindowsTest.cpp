@@ -4,6 +4,7 @@
 #include "framework/Wnd.h"
 #include "game/GameHtmlCtrl.h"
 #include "support/BrowserEvents.h"
+#include "support/HtmlViewTestPeer.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ TEST(GamePageWindows, AGameWindowOpensInTheDefaultBrowserAndThePageGoesToNoFile)
     ASSERT_TRUE(parent.CreateEx(0, L"STATIC", L"game", WS_POPUP, RECT{0, 0, 600, 400}, nullptr, 0));
     RecordingGamePage page;
     ASSERT_TRUE(page.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 600, 400}, &parent, 1010));
-    IDispatch* pSink = page.GetEventSinkForTesting();
+    IDispatch* pSink = CHtmlViewTestPeer::EventSink(page);
 
     for (const std::wstring url : {L"http://portal.example/billing/?project=5", L"javascript:open()", L""}) {
         IDispatch* pWindow = nullptr;

@@ -5,6 +5,7 @@
 
 #include "product/UiTexts.h"
 #include "support/BrowserEvents.h"
+#include "support/HtmlViewTestPeer.h"
 #include "support/MessagePump.h"
 #include "support/RecordingBrowser.h"
 
@@ -158,7 +159,7 @@ protected:
     {
         GameWindowTest::SetUp();
         ShowArranged();
-        sink = dlg->m_browser.GetEventSinkForTesting();
+        sink = CHtmlViewTestPeer::EventSink(dlg->m_browser);
         ASSERT_NE(sink, nullptr);
     }
     std::wstring TrayTip() const { return mainWnd.tip; }

@@ -8,6 +8,7 @@
 #include "support/BrowserEvents.h"
 #include "support/DebugOutputCapture.h"
 #include "support/ForeignPost.h"
+#include "support/HtmlViewTestPeer.h"
 #include "support/PageFailureTesting.h"
 
 #include <string>
@@ -103,7 +104,7 @@ TEST_F(ForeignTextTest, TitlesOfAnotherProgramLeaveTheCaptionAndTheTipAsTheyWere
     ASSERT_NE(nullptr, game);
     // A real title of the game page, the first after a quiet while: posted at once.
     PumpFor(2 * CGameHtmlCtrl::kTitlePeriodMs);
-    ASSERT_HRESULT_SUCCEEDED(FireTitleChange(game->m_browser.GetEventSinkForTesting(), L"Arena"));
+    ASSERT_HRESULT_SUCCEEDED(FireTitleChange(CHtmlViewTestPeer::EventSink(game->m_browser), L"Arena"));
     const WPARAM taken = QueuedWParam(game->m_hWnd, WM_GAME_TITLE);
     ASSERT_NE(0u, taken);
     ASSERT_TRUE(PumpUntil([&] { return Caption(game->m_hWnd) == L"Arena"; }, 3000));
@@ -122,7 +123,7 @@ TEST_F(ForeignTextTest, TitlesOfAnotherProgramLeaveTheCaptionAndTheTipAsTheyWere
     EXPECT_TRUE(debugger.Traced({L"message " + std::to_wstring(WM_GAME_TITLE), L"ignored", L"4141414140"}));
 
     // The page's own titles still come through.
-    ASSERT_HRESULT_SUCCEEDED(FireTitleChange(game->m_browser.GetEventSinkForTesting(), L"Lobby"));
+    ASSERT_HRESULT_SUCCEEDED(FireTitleChange(CHtmlViewTestPeer::EventSink(game->m_browser), L"Lobby"));
     EXPECT_TRUE(PumpUntil([&] { return Caption(game->m_hWnd) == L"Lobby"; }, 3000));
 }
 
@@ -135,7 +136,7 @@ TEST_F(ForeignTextTest, AHandOverOfAnotherProgramWhileTheGameRunsLeavesItAlone)
     auto* game = static_cast<CGameDlg*>(dlg->GameWindow());
     ASSERT_NE(nullptr, game);
     PumpFor(2 * CGameHtmlCtrl::kTitlePeriodMs);
-    ASSERT_HRESULT_SUCCEEDED(FireTitleChange(game->m_browser.GetEventSinkForTesting(), L"Arena"));
+    ASSERT_HRESULT_SUCCEEDED(FireTitleChange(CHtmlViewTestPeer::EventSink(game->m_browser), L"Arena"));
     const WPARAM title = QueuedWParam(game->m_hWnd, WM_GAME_TITLE);
     ASSERT_NE(0u, title);
     ComPtr<NavigationRecorder> recorder = NavigationRecorder::ConnectTo(game->m_browser);

@@ -9,6 +9,7 @@
 #include "login/OPStdDlg.h"
 #include "resource.h"
 #include "support/BrowserEvents.h"
+#include "support/HtmlViewTestPeer.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MessagePump.h"
 
@@ -67,7 +68,7 @@ protected:
     {
         CLoginHtmlCtrl& page = login->GetLoginPageDlg()->m_browser;
         ASSERT_HRESULT_SUCCEEDED(
-            FireDocumentComplete(page.GetEventSinkForTesting(), page.GetBrowser(), server.Url(L"/micro/?v=1&appid=5")));
+            FireDocumentComplete(CHtmlViewTestPeer::EventSink(page), page.GetBrowser(), server.Url(L"/micro/?v=1&appid=5")));
     }
 
     // The page control's own style: IsWindowVisible of a child says nothing

@@ -7,6 +7,7 @@
 #include "framework/WinApp.h"
 #include "login/LoginHtmlCtrl.h"
 #include "support/BrowserEvents.h"
+#include "support/HtmlViewTestPeer.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MessagePump.h"
 
@@ -173,7 +174,7 @@ TEST_F(LoginHtmlCtrlTest, OnlyWebAddressesAreHandedOver)
         args.targetFrame = L"adFrame";
         args.url = c.address;
         VARIANT_BOOL cancel = VARIANT_FALSE;
-        ASSERT_HRESULT_SUCCEEDED(FireBeforeNavigate2(page.GetEventSinkForTesting(), args, &cancel));
+        ASSERT_HRESULT_SUCCEEDED(FireBeforeNavigate2(CHtmlViewTestPeer::EventSink(page), args, &cancel));
         EXPECT_EQ(cancel, VARIANT_TRUE) << "the page or frame went on to the address itself";
         PumpPending();
         if (c.handedOver.empty()) {
@@ -200,14 +201,14 @@ TEST_F(LoginHtmlCtrlTest, FrameNavigationsAreInterceptedLikeThePages)
 
     args.url = L"http://portal.example/frame/next.html";
     VARIANT_BOOL cancel = VARIANT_FALSE;
-    ASSERT_HRESULT_SUCCEEDED(FireBeforeNavigate2(page.GetEventSinkForTesting(), args, &cancel));
+    ASSERT_HRESULT_SUCCEEDED(FireBeforeNavigate2(CHtmlViewTestPeer::EventSink(page), args, &cancel));
     EXPECT_EQ(cancel, VARIANT_FALSE);
 
     args.url = L"http://game.example/Enter?OPClient=1";
-    ASSERT_HRESULT_SUCCEEDED(FireBeforeNavigate2(page.GetEventSinkForTesting(), args, &cancel));
+    ASSERT_HRESULT_SUCCEEDED(FireBeforeNavigate2(CHtmlViewTestPeer::EventSink(page), args, &cancel));
     EXPECT_EQ(cancel, VARIANT_TRUE);
     // Each matching navigation hands over again.
-    ASSERT_HRESULT_SUCCEEDED(FireBeforeNavigate2(page.GetEventSinkForTesting(), args, &cancel));
+    ASSERT_HRESULT_SUCCEEDED(FireBeforeNavigate2(CHtmlViewTestPeer::EventSink(page), args, &cancel));
 
     ASSERT_TRUE(PumpUntil([&] { return mainWindow.handovers.size() == 2; }));
     EXPECT_EQ(mainWindow.handovers[0], L"http://game.example/enter?opclient=1");
@@ -219,7 +220,7 @@ TEST_F(LoginHtmlCtrlTest, EveryDocumentCompletePostsPageLoaded)
     ComPtr<IDispatch> pFrame;
     ASSERT_HRESULT_SUCCEEDED(::CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
                                                 reinterpret_cast<void**>(pFrame.put())));
-    IDispatch* pSink = page.GetEventSinkForTesting();
+    IDispatch* pSink = CHtmlViewTestPeer::EventSink(page);
     ASSERT_HRESULT_SUCCEEDED(FireDocumentComplete(pSink, pFrame.get(), L"http://portal.example/frame1"));
     ASSERT_HRESULT_SUCCEEDED(FireDocumentComplete(pSink, pFrame.get(), L"http://portal.example/frame2"));
     ASSERT_HRESULT_SUCCEEDED(FireDocumentComplete(pSink, page.GetBrowser(), L"http://portal.example/"));

@@ -5,6 +5,7 @@
 #include "framework/WinApp.h"
 #include "login/LoginHtmlCtrl.h"
 #include "support/BrowserEvents.h"
+#include "support/HtmlViewTestPeer.h"
 #include "support/MessagePump.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ protected:
     {
         IDispatch* pWindow = nullptr;
         VARIANT_BOOL cancel = VARIANT_FALSE;
-        EXPECT_HRESULT_SUCCEEDED(FireNewWindow3(page.GetEventSinkForTesting(), url, L"http://portal.example/micro/",
+        EXPECT_HRESULT_SUCCEEDED(FireNewWindow3(CHtmlViewTestPeer::EventSink(page), url, L"http://portal.example/micro/",
                                                 0, &pWindow, &cancel));
         return cancel != VARIANT_FALSE && !pWindow;
     }
@@ -47,7 +48,7 @@ protected:
         args.pDisp = pDisp;
         args.url = url;
         VARIANT_BOOL cancel = VARIANT_FALSE;
-        EXPECT_HRESULT_SUCCEEDED(FireBeforeNavigate2(page.GetEventSinkForTesting(), args, &cancel));
+        EXPECT_HRESULT_SUCCEEDED(FireBeforeNavigate2(CHtmlViewTestPeer::EventSink(page), args, &cancel));
         return cancel != VARIANT_FALSE;
     }
 

@@ -10,6 +10,9 @@
 #include "product/UiTexts.h"
 #include "support/BrowserEvents.h"
 #include "support/BrowserHost.h"
+#include "support/CertificatePromptGuardTestPeer.h"
+#include "support/HtmlCtrlTestPeer.h"
+#include "support/HtmlViewTestPeer.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/LoopbackTlsServer.h"
 #include "support/MessagePump.h"
@@ -55,13 +58,13 @@ struct LoginPage {
         if (!control.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 492, 420}, &parent, 1009))
             return false;
         control.SetReportWindow(parent.m_hWnd);
-        control.SetRetryClockForTesting(&clock);
-        control.SetNetworkListForTesting(network->List());
+        CHtmlCtrlTestPeer::SetRetryClock(control, &clock);
+        CHtmlCtrlTestPeer::SetNetworkList(control, network->List());
         recorder = NavigationRecorder::ConnectTo(control);
         return recorder && network;
     }
 
-    IDispatch* Sink() const { return control.GetEventSinkForTesting(); }
+    IDispatch* Sink() const { return CHtmlViewTestPeer::EventSink(control); }
     IDispatch* Browser() const { return control.GetBrowser(); }
 
     // Navigates and waits for the browser to report the navigation failed,
@@ -196,7 +199,7 @@ TEST_F(PortalUnreachableTest, TheClientsPageCarriesNothingOfTheFailedAddressAndO
     ASSERT_TRUE(page->FailsAt(failed));
     ASSERT_TRUE(page->OwnPageLoads());
     const std::wstring retryLink =
-        L"<a href=\"" + page->control.RetryAddressForTesting() + L"\">" + g_strRetryLink + L"</a>";
+        L"<a href=\"" + CHtmlCtrlTestPeer::RetryAddress(page->control) + L"\">" + g_strRetryLink + L"</a>";
 
     struct Case {
         const char* name;
@@ -213,7 +216,7 @@ TEST_F(PortalUnreachableTest, TheClientsPageCarriesNothingOfTheFailedAddressAndO
         SCOPED_TRACE(c.name);
         c.fail();
         PumpPending();
-        const std::wstring html = page->control.OwnPageForTesting();
+        const std::wstring html = CHtmlCtrlTestPeer::OwnPage(page->control);
         for (const std::wstring& part : {port, std::wstring(L"127.0.0.1"), std::wstring(L"secret-path"),
                                         std::wstring(L"micro"), std::wstring(L"Wanderer"), std::wstring(L"Xy7QpL2"),
                                         std::wstring(L"://"), std::wstring(L"800C"), std::wstring(L"<script"),
@@ -251,7 +254,7 @@ TEST_F(PortalUnreachableTest, TheRetryLinkAndF5TryTheFailedAddress)
     // A click on the link reaches the control as a navigation of the page.
     BeforeNavigateArgs click;
     click.pDisp = page->Browser();
-    click.url = page->control.RetryAddressForTesting();
+    click.url = CHtmlCtrlTestPeer::RetryAddress(page->control);
     VARIANT_BOOL cancel = VARIANT_FALSE;
     ASSERT_HRESULT_SUCCEEDED(FireBeforeNavigate2(page->Sink(), click, &cancel));
     EXPECT_EQ(VARIANT_TRUE, cancel) << "the retry link left the control";
@@ -262,7 +265,7 @@ TEST_F(PortalUnreachableTest, TheRetryLinkAndF5TryTheFailedAddress)
     ::PostMessageW(page->control.m_hWnd, WM_KEYDOWN, VK_F5, 0x003F0001);
     EXPECT_TRUE(PumpUntil([&] { return LoginRequests() == 3; }, kNavigationMs)) << "F5 did not try again";
     EXPECT_EQ(3u, page->recorder->CountOf(login));
-    EXPECT_EQ(0u, page->recorder->CountOf(page->control.RetryAddressForTesting()));
+    EXPECT_EQ(0u, page->recorder->CountOf(CHtmlCtrlTestPeer::RetryAddress(page->control)));
 }
 
 TEST_F(PortalUnreachableTest, TriesByItselfAfter5_10_20_40AndThenEvery60Seconds)
@@ -370,7 +373,7 @@ TEST_F(PortalUnreachableTest, APortalWhoseCertificateCannotBeTrustedIsNeverReach
     LoopbackTlsServer tls;
     ASSERT_TRUE(tls.Start()) << "no TLS server on the host";
     EnginePromptWatch prompts;
-    const LONG refusedBefore = CCertificatePromptGuard::RefusedForTesting();
+    const LONG refusedBefore = CCertificatePromptGuardTestPeer::Refused();
     const std::wstring login = tls.Url(L"/micro/?v=1&appid=5");
     page->control.OpenPage(login);
     ASSERT_TRUE(page->FailsAgain(login, 1)) << "the engine did not report the certificate";
@@ -381,7 +384,7 @@ TEST_F(PortalUnreachableTest, APortalWhoseCertificateCannotBeTrustedIsNeverReach
     EXPECT_EQ(0u, prompts.Seen()) << "the engine asked the player: " << std::string(prompts.Titles()[0].begin(), prompts.Titles()[0].end());
     EXPECT_GE(tls.Connections(), 1u) << "the engine never reached the server";
     EXPECT_EQ(0u, tls.Requests()) << "a request went to the untrusted server";
-    const std::wstring html = page->control.OwnPageForTesting();
+    const std::wstring html = CHtmlCtrlTestPeer::OwnPage(page->control);
     EXPECT_NE(std::wstring::npos, html.find(L"<h1>" + g_strPortalUnverified + L"</h1>"));
     EXPECT_NE(std::wstring::npos, html.find(g_strNoWayOn));
 
@@ -393,7 +396,7 @@ TEST_F(PortalUnreachableTest, APortalWhoseCertificateCannotBeTrustedIsNeverReach
     EXPECT_GE(tls.Connections(), 2u);
     EXPECT_EQ(0u, tls.Requests());
     EXPECT_EQ(page->clock.waits, (std::vector<UINT>{5000, 10000}));
-    std::printf("  questions answered No: %ld\n", CCertificatePromptGuard::RefusedForTesting() - refusedBefore);
+    std::printf("  questions answered No: %ld\n", CCertificatePromptGuardTestPeer::Refused() - refusedBefore);
 }
 
 // Where the engine asks its host, the site refuses the certificate, and the
@@ -429,7 +432,7 @@ TEST_F(PortalUnreachableTest, ANavigationTheSiteStoppedAtItsCertificateIsACertif
         refuseThroughTheSite(p);
         EXPECT_TRUE(p.PageFails(kAborted, login));
         ASSERT_TRUE(p.OwnPageLoads());
-        EXPECT_NE(std::wstring::npos, p.control.OwnPageForTesting().find(L"<h1>" + g_strPortalUnverified + L"</h1>"));
+        EXPECT_NE(std::wstring::npos, CHtmlCtrlTestPeer::OwnPage(p.control).find(L"<h1>" + g_strPortalUnverified + L"</h1>"));
         // The refusal was the last navigation's: the next one's abort is the engine's.
         ASSERT_HRESULT_SUCCEEDED(FireBeforeNavigate2(p.Sink(), start, &cancel));
         EXPECT_FALSE(p.PageFails(kAborted, login));
@@ -438,13 +441,13 @@ TEST_F(PortalUnreachableTest, ANavigationTheSiteStoppedAtItsCertificateIsACertif
         SCOPED_TRACE("not reported at all");
         LoginPage p;
         ASSERT_TRUE(p.Create(mainWindow));
-        p.control.SetTryBoundForTesting(300);
+        CHtmlCtrlTestPeer::SetTryBound(p.control, 300);
         start.pDisp = p.Browser();
         VARIANT_BOOL cancel = VARIANT_FALSE;
         ASSERT_HRESULT_SUCCEEDED(FireBeforeNavigate2(p.Sink(), start, &cancel));
         refuseThroughTheSite(p);
         ASSERT_TRUE(p.OwnPageLoads());
-        EXPECT_NE(std::wstring::npos, p.control.OwnPageForTesting().find(L"<h1>" + g_strPortalUnverified + L"</h1>"));
+        EXPECT_NE(std::wstring::npos, CHtmlCtrlTestPeer::OwnPage(p.control).find(L"<h1>" + g_strPortalUnverified + L"</h1>"));
     }
 }
 
@@ -454,7 +457,7 @@ TEST_F(PortalUnreachableTest, ATryTheServerNeverAnswersEndsAtItsBoundAndTheTries
 {
     SilentLoopbackListener silent;
     ASSERT_TRUE(silent.Start());
-    page->control.SetTryBoundForTesting(1500);
+    CHtmlCtrlTestPeer::SetTryBound(page->control, 1500);
     const std::wstring login = silent.Url(L"/micro/?v=1&appid=5");
     page->control.OpenPage(login);
     ASSERT_TRUE(PumpUntil([&] { return silent.Accepted() >= 1; }, kNavigationMs)) << "the portal was never reached";
@@ -462,7 +465,7 @@ TEST_F(PortalUnreachableTest, ATryTheServerNeverAnswersEndsAtItsBoundAndTheTries
     EXPECT_FALSE(page->control.IsRetrying()) << "stopped before its bound";
     ASSERT_TRUE(page->OwnPageLoads()) << "the try that was never answered did not end";
     EXPECT_EQ(page->clock.waits, (std::vector<UINT>{5000}));
-    EXPECT_NE(std::wstring::npos, page->control.OwnPageForTesting().find(L"<h1>" + g_strPortalUnreachable + L"</h1>"));
+    EXPECT_NE(std::wstring::npos, CHtmlCtrlTestPeer::OwnPage(page->control).find(L"<h1>" + g_strPortalUnreachable + L"</h1>"));
     // What the engine may still say of the try it was told to stop is not
     // another failure: the schedule does not skip a step for it. Nor is a
     // failure of the blank document under the client's page, whatever its

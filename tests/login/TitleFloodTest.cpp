@@ -5,6 +5,7 @@
 #include "HandoverTesting.h"
 #include "LoginWindowTesting.h"
 #include "support/BrowserEvents.h"
+#include "support/HtmlViewTestPeer.h"
 
 #include <string>
 #include <vector>
@@ -43,7 +44,7 @@ TEST_F(TitleFloodTest, TenThousandTitlesInOneGoLeaveTheToggleAnsweringAndEndWith
     auto* game = static_cast<CGameDlg*>(dlg->GameWindow());
     ASSERT_NE(nullptr, game);
     ASSERT_TRUE(game->IsWindowVisible());
-    IDispatch* sink = game->m_browser.GetEventSinkForTesting();
+    IDispatch* sink = CHtmlViewTestPeer::EventSink(game->m_browser);
     ASSERT_NE(nullptr, sink);
     PumpFor(300);
     const size_t callsBefore = dlg->ShellCalls().size();

@@ -19,6 +19,7 @@
 #include "resource.h"
 #include "support/BrowserEvents.h"
 #include "support/HostSide.h"
+#include "support/HtmlViewTestPeer.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MessagePump.h"
 #include "support/OpenHandles.h"
@@ -154,7 +155,7 @@ protected:
         game->GetWindowRect(&rc);
         ASSERT_EQ(1450, rc.right - rc.left) << "the test display must fit the default game window";
         ASSERT_EQ(689, rc.bottom - rc.top);
-        titleSink = game->m_browser.GetEventSinkForTesting();
+        titleSink = CHtmlViewTestPeer::EventSink(game->m_browser);
         ASSERT_NE(nullptr, titleSink);
     }
 

@@ -5,6 +5,7 @@
 #include "framework/Dialog.h"
 #include "framework/Dpi.h"
 #include "framework/Handles.h"
+#include "support/HtmlViewTestPeer.h"
 #include "test_resource.h"
 #include "web/HtmlCtrl.h"
 
@@ -36,7 +37,7 @@ struct BrowserReferences {
     {
         pBrowser = view.GetBrowser();
         pBrowser->AddRef();
-        pSink = view.GetEventSinkForTesting();
+        pSink = CHtmlViewTestPeer::EventSink(view);
         pSink->AddRef();
         ComPtr<IOleObject> pOleObject;
         pBrowser->QueryInterface(IID_IOleObject, reinterpret_cast<void**>(pOleObject.put()));

@@ -1,5 +1,7 @@
 #include "support/RecordingBrowser.h"
 
+#include "support/HtmlViewTestPeer.h"
+
 #include <new>
 
 ComPtr<RecordingBrowser> RecordingBrowser::InstallIn(CHtmlView& view)
@@ -9,7 +11,7 @@ ComPtr<RecordingBrowser> RecordingBrowser::InstallIn(CHtmlView& view)
         return ComPtr<RecordingBrowser>();
     ComPtr<RecordingBrowser> recorder(new (std::nothrow) RecordingBrowser(pInner));
     if (recorder)
-        view.SetBrowserForTesting(recorder.get());
+        CHtmlViewTestPeer::SetBrowser(view, recorder.get());
     return recorder;
 }
 

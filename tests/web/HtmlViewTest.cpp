@@ -4,6 +4,7 @@
 // teardown that leaves no reference.
 #include "web/HtmlView.h"
 #include "support/BrowserEvents.h"
+#include "support/HtmlViewTestPeer.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MessagePump.h"
 
@@ -149,7 +150,7 @@ TEST_F(HtmlViewTest, PostDataAndHeadersTravelWithTheNavigation)
 
 TEST_F(HtmlViewTest, EventSinkDecodesTheBrowsersArguments)
 {
-    IDispatch* pSink = view->GetEventSinkForTesting();
+    IDispatch* pSink = CHtmlViewTestPeer::EventSink(*view);
     ASSERT_NE(pSink, nullptr);
 
     // A frame's navigation: its own browser object and a target frame name.
@@ -190,7 +191,7 @@ TEST_F(HtmlViewTest, EventSinkDecodesTheBrowsersArguments)
 
 TEST_F(HtmlViewTest, MalformedEventsAreRefusedWithoutEffect)
 {
-    IDispatch* pSink = view->GetEventSinkForTesting();
+    IDispatch* pSink = CHtmlViewTestPeer::EventSink(*view);
     VARIANT args[7];
     for (VARIANT& arg : args)
         ::VariantInit(&arg);
@@ -369,7 +370,7 @@ TEST_F(HtmlViewTest, DestroyingTheWindowReleasesEveryReferenceAndTheView)
 
     IWebBrowser2* pBrowser = view->GetBrowser();
     pBrowser->AddRef();
-    IDispatch* pSink = view->GetEventSinkForTesting();
+    IDispatch* pSink = CHtmlViewTestPeer::EventSink(*view);
     pSink->AddRef();
     IOleClientSite* pSite = ClientSiteOf(pBrowser).detach();
     ASSERT_NE(pSite, nullptr);

@@ -5,6 +5,8 @@
 // fired at the control's real event sink as the engine fires them.
 #include "support/BrowserEvents.h"
 #include "support/DebugOutputCapture.h"
+#include "support/HtmlCtrlTestPeer.h"
+#include "support/HtmlViewTestPeer.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MessagePump.h"
 #include "framework/Dialog.h"
@@ -75,7 +77,7 @@ protected:
         dialog = std::make_unique<PageDialog>();
         ASSERT_TRUE(dialog->Create());
         ASSERT_TRUE(dialog->page.CreateFromPlaceholder(IDC_TEST_PLACEHOLDER, dialog.get()));
-        sink = dialog->page.GetEventSinkForTesting();
+        sink = CHtmlViewTestPeer::EventSink(dialog->page);
         ASSERT_NE(sink, nullptr);
     }
 
@@ -167,7 +169,7 @@ TEST_F(PageNavigationPolicyTest, ThePageGoesOnlyToWebAddressesAndTheClientsOwnPa
     ASSERT_HRESULT_SUCCEEDED(::CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
                                                 reinterpret_cast<void**>(pFrame.put())));
     IDispatch* pPage = dialog->page.GetBrowser();
-    const std::wstring retryLink = dialog->page.RetryAddressForTesting();
+    const std::wstring retryLink = CHtmlCtrlTestPeer::RetryAddress(dialog->page);
     struct Case {
         const wchar_t* what;
         std::wstring url;
