@@ -7,6 +7,7 @@
 #include "login/LoginSkin.h"
 #include "product/SkinImages.h"
 #include "product/UiTexts.h"
+#include "login/ClientSession.h"
 #include "login/OPLoginDlg.h"
 #include "game/GameDlg.h"
 #include "resource.h"
@@ -17,7 +18,7 @@ const wchar_t kMuteRecordName[] = L"muted-sound.txt";
 
 }  // namespace
 
-COPClientApp::COPClientApp() : m_pLoginDlg(nullptr), m_bStartUpPending(false) {}
+COPClientApp::COPClientApp() : m_pLoginDlg(nullptr), m_pSession(nullptr), m_bStartUpPending(false) {}
 
 COPClientApp::~COPClientApp() = default;
 
@@ -48,8 +49,10 @@ BOOL COPClientApp::InitInstance()
         m_pLogoAhead = std::make_unique<CPictureAhead>(artScale, m_makeLogo);
     m_pLoginDlg = new COPLoginDlg(nullptr, dpi);
     m_pLoginDlg->SetSkinSource([this](UINT newDpi) { return CreateLoginSkin(newDpi); });
-    m_pLoginDlg->SetGameWindowFactory([] { return std::make_unique<CGameDlg>(); });
-    m_pLoginDlg->SessionMute().SetRecord(CMuteRecord::InLocalAppData(m_strLocalDataFolder, kMuteRecordName));
+    m_pSession = new CClientSession(*m_pLoginDlg);
+    m_pSession->SetGameWindowFactory([] { return std::make_unique<CGameDlg>(); });
+    m_pSession->SetMuteRecord(CMuteRecord::InLocalAppData(m_strLocalDataFolder, kMuteRecordName));
+    m_pLoginDlg->SetSession(m_pSession);
     m_pMainWnd = m_pLoginDlg;
     // Without its main window the client could never be seen or closed: a
     // message loop with no window would only leave a stray process behind.
@@ -72,7 +75,7 @@ BOOL COPClientApp::OnIdle(LONG)
         OpenLoginPage();
         CheckDesktopShortcut();
         // Reading the audio devices takes a while: not before the window shows.
-        m_pLoginDlg->SessionMute().TakeBackLeftBehind();
+        m_pSession->TakeBackLeftBehind();
     }
     return FALSE;
 }
@@ -85,7 +88,7 @@ int COPClientApp::ExitInstance()
     if (m_bStartUpPending) {
         m_bStartUpPending = false;
         CheckDesktopShortcut();
-        m_pLoginDlg->SessionMute().TakeBackLeftBehind();
+        m_pSession->TakeBackLeftBehind();
     }
     m_pSkinAhead.reset();
     m_pLogoAhead.reset();

@@ -16,6 +16,7 @@
 #include <string>
 #include <utility>
 
+class CClientSession;
 class COPLoginDlg;
 
 class COPClientApp : public CWinApp {
@@ -51,6 +52,8 @@ public:
     std::wstring GetServiceUrl() const { return m_strServiceUrl; }
 
     COPLoginDlg* GetLoginDlg() const { return m_pLoginDlg; }
+    // The player's session around the login window, from InitInstance on.
+    CClientSession* GetSession() const { return m_pSession; }
 
 protected:
     // A product whose logo is made from the program's pictures alone names
@@ -64,6 +67,10 @@ protected:
     // From the start of InitInstance to ExitInstance: no image outlives it.
     std::unique_ptr<CGdiplusSession> m_pGdiplus;
     COPLoginDlg* m_pLoginDlg;
+    // Like the login window it lives until the process ends: the login
+    // window hands it messages to the last, and its game window keeps
+    // pictures of the imaging library, which ExitInstance shuts down.
+    CClientSession* m_pSession;
     // The first skin but its logo, and the first logo where the product
     // named its maker, made from before the login window is created until
     // the window asks for its skin.

@@ -42,9 +42,9 @@ CGameDlg::CGameDlg()
 
 CGameDlg::~CGameDlg() = default;
 
-bool CGameDlg::Open(CWnd& owner, ITrayTipOwner& trayTipOwner, const std::wstring& address)
+bool CGameDlg::Open(CWnd& owner, IGameWindowHost& host, const std::wstring& address)
 {
-    SetTrayTipOwner(&trayTipOwner);
+    SetHost(&host);
     if (!Create(IDD_GAME_DIALOG, &owner))
         return false;
     FitToWorkArea();
@@ -240,19 +240,18 @@ void CGameDlg::OnDpiChanged(UINT dpi, const RECT& rcSuggested)
     OnPaintFrame();
 }
 
-// Closing the game window ends the client: the window it was created for
-// (the login window) goes, and every window it owns with it.
+// Closing the game window ends the client.
 void CGameDlg::OnClose()
 {
-    if (CWnd* pOwner = GetParentWnd())
-        pOwner->DestroyWindow();
+    if (m_pHost)
+        m_pHost->ExitClient();
 }
 
 void CGameDlg::OnOkCommand()
 {
     CDialogEx::OnOK();
-    if (CWnd* pOwner = GetParentWnd())
-        pOwner->DestroyWindow();
+    if (m_pHost)
+        m_pHost->ExitClient();
 }
 
 LRESULT CGameDlg::OnGameTitle(WPARAM wParam, LPARAM)
@@ -264,6 +263,8 @@ LRESULT CGameDlg::OnGameTitle(WPARAM wParam, LPARAM)
         return 0;
     m_strTitle = *title;
     SetWindowText(m_strTitle);
+    if (m_pHost)
+        m_pHost->SetTrayTip(m_strTitle);
     // A minimised window shows the new caption at its next frame paint.
     if (::IsIconic(m_hWnd))
         return 0;
@@ -340,9 +341,9 @@ void CGameDlg::OnLButtonUp(UINT, POINT point)
         ShowSettingsMenu();
         break;
     case CFramePainter::kHide:
-        // The owner keeps the client's show/hide state.
-        if (CWnd* pOwner = GetParentWnd())
-            pOwner->SendMessage(WM_TOGGLE_SHOW, 0, 0);
+        // The host keeps the client's show/hide state.
+        if (m_pHost)
+            m_pHost->ToggleShow();
         break;
     default:
         break;

@@ -22,18 +22,19 @@ public:
     CGameDlg();
     ~CGameDlg() override;
 
-    // The game window of a hand-over: created for owner (whose object ends
-    // the client and hides and shows it), fitted to the work area and centred,
-    // with a taskbar button of its own although its owner is hidden, its page
-    // sent to the address, its titles shown in trayTipOwner's tray tip, and
-    // shown. False, with nothing shown, when the window cannot be created.
-    bool Open(CWnd& owner, ITrayTipOwner& trayTipOwner, const std::wstring& address) override;
+    // The game window of a hand-over: owned by owner, fitted to the work
+    // area and centred, with a taskbar button of its own although its owner
+    // is hidden, its page sent to the address, and shown; host hides and
+    // shows the client, ends it and shows the titles in the tray tip. False,
+    // with nothing shown, when the window cannot be created.
+    bool Open(CWnd& owner, IGameWindowHost& host, const std::wstring& address) override;
     // The next hand-over: the page goes to address, and the window shows in
     // front, restored if it was minimised, where it stands and at its size.
     void OpenAgain(const std::wstring& address) override;
     CWnd& Window() override { return *this; }
-    // Whose tray icon the game page's titles go to.
-    void SetTrayTipOwner(ITrayTipOwner* pOwner) { m_browser.SetTrayTipOwner(pOwner); }
+    // Who hides and shows the client, ends it and takes the titles for the
+    // tray tip; without one the window's buttons and titles reach no further.
+    void SetHost(IGameWindowHost* pHost) { m_pHost = pHost; }
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnInitDialog() override;
@@ -81,6 +82,7 @@ protected:
     // filling what the frame leaves, and zooms the page to it.
     void OnDpiChanged(UINT dpi, const RECT& rcSuggested) override;
 
+    IGameWindowHost* m_pHost = nullptr;
     CFramePainter m_painter;
     std::wstring m_strTitle;
     CToolTipCtrl m_toolTip;

@@ -34,8 +34,6 @@ void CGameHtmlCtrl::OnTitleChange(LPCWSTR lpszText)
             PostTitle(title);
         }
     }
-    if (m_pTrayTipOwner)
-        m_pTrayTipOwner->SetTrayTip(title);
     CHtmlCtrl::OnTitleChange(lpszText);
 }
 

@@ -1,6 +1,7 @@
 // The game page: a browser control that passes every new page title on to
-// its parent window's caption and to the tray icon's tip; the client's own
-// page, shown while the portal cannot be reached, changes neither.
+// its parent, the game window, which puts it into its caption and hands it
+// on to the tray icon's tip; the client's own page, shown while the portal
+// cannot be reached, changes neither.
 //
 // A page can change its title far faster than anyone can read it (a script
 // that counts down in its title, ten thousand changes in one go), and each
@@ -8,10 +9,9 @@
 // most every kTitlePeriodMs. The first title after a quiet while goes at
 // once; those that follow within the period wait for one timer, which
 // posts the latest of them; nothing runs while no title waits. The tray
-// tip's owner takes every title, and paces the shell itself.
+// icon paces the shell on its own as well.
 #pragma once
 
-#include "product/TrayTipOwner.h"
 #include "web/HtmlCtrl.h"
 
 #include <string>
@@ -22,8 +22,6 @@ public:
     // portal cannot be reached.
     CGameHtmlCtrl();
 
-    // Whose tray icon shows the title; none until set.
-    void SetTrayTipOwner(ITrayTipOwner* pOwner) { m_pTrayTipOwner = pOwner; }
     void OnTitleChange(LPCWSTR lpszText) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -38,7 +36,6 @@ private:
     // Posts title to the parent as its caption, now.
     void PostTitle(const std::wstring& title);
 
-    ITrayTipOwner* m_pTrayTipOwner = nullptr;
     // When a title was last posted (GetTickCount64), if ever.
     ULONGLONG m_titlePostedAt = 0;
     bool m_bTitlePosted = false;

@@ -20,23 +20,13 @@ void CBossKey::Register(HWND hWnd)
     TraceIfZero(::RegisterHotKey(hWnd, m_nHotKeyId, MOD_CONTROL, kDigitOneKey), L"RegisterHotKey(Ctrl+1)");
 }
 
-void CBossKey::Unregister()
-{
-    m_sessionMute.Restore();
-    ::UnregisterHotKey(m_hWnd, m_nHotKeyId);
-}
+void CBossKey::Unregister() { ::UnregisterHotKey(m_hWnd, m_nHotKeyId); }
 
-void CBossKey::Toggle(CWnd& window, CWnd* pAlongside)
+bool CBossKey::Toggle(CWnd& window, CWnd* pAlongside)
 {
-    if (window.IsWindowVisible()) {
-        window.ShowWindow(SW_HIDE);
-        if (pAlongside)
-            pAlongside->ShowWindow(SW_HIDE);
-        m_sessionMute.Mute();
-    } else {
-        window.ShowWindow(SW_SHOW);
-        if (pAlongside)
-            pAlongside->ShowWindow(SW_SHOW);
-        m_sessionMute.Restore();
-    }
+    const bool hide = window.IsWindowVisible() != FALSE;
+    window.ShowWindow(hide ? SW_HIDE : SW_SHOW);
+    if (pAlongside)
+        pAlongside->ShowWindow(hide ? SW_HIDE : SW_SHOW);
+    return hide;
 }

@@ -1,9 +1,7 @@
 // The boss key: Ctrl+1, system-wide, and the toggle it shares with the tray
-// icon, which hides the client and silences its sound, then shows it and
-// gives the sound back.
+// icon, which hides the client, then shows it; the session silences the
+// sound and gives it back with it.
 #pragma once
-
-#include "sound/SessionMute.h"
 
 #include <windows.h>
 
@@ -20,22 +18,17 @@ public:
     // identifier, m_nHotKeyId. Another program may hold it already: then
     // only the tray icon toggles.
     void Register(HWND hWnd);
-    // Gives Ctrl+1 back, and the sound with it.
+    // Gives Ctrl+1 back.
     void Unregister();
     // Whether a WM_HOTKEY's identifier is Ctrl+1's.
     bool IsHotKey(WPARAM id) const { return static_cast<int>(id) == m_nHotKeyId; }
 
     // Hides `window` and `pAlongside` (when there is one) while `window` can
-    // be seen, a minimised window included, and silences the client; else
-    // shows both and gives the sound back.
-    void Toggle(CWnd& window, CWnd* pAlongside);
-
-    // The client's sound, silenced while the toggle keeps it hidden and
-    // given back when it shows again and on every way out.
-    CSessionMute& SessionMute() { return m_sessionMute; }
+    // be seen, a minimised window included; else shows both. True when it
+    // hid them.
+    bool Toggle(CWnd& window, CWnd* pAlongside);
 
 private:
     HWND m_hWnd;
     int m_nHotKeyId;
-    CSessionMute m_sessionMute;
 };

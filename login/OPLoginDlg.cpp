@@ -2,6 +2,7 @@
 
 #include "framework/DataExchange.h"
 #include "framework/Dpi.h"
+#include "login/ClientSession.h"
 #include "login/LoginSkin.h"
 #include "login/OPStdDlg.h"
 #include "product/SkinImages.h"
@@ -52,12 +53,9 @@ std::vector<std::unique_ptr<Gdiplus::Bitmap>> ButtonImages(std::vector<std::uniq
 
 COPLoginDlg::COPLoginDlg(std::unique_ptr<Gdiplus::Bitmap> pSkin, UINT skinDpi)
     : CTranslucentDialog(IDD_LOGIN_DIALOG, std::move(pSkin), skinDpi),
-      m_pGameDlg(nullptr),
+      m_pSession(nullptr),
       m_hIcon(::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))),
-      m_nFrame(0),
-      m_bLoggedIn(FALSE),
-      m_trayIcon([this](DWORD message, NOTIFYICONDATAW* pData) { return NotifyShell(message, pData); },
-                 [this](HMENU hPopup, POINT ptCursor) { TrackTrayMenu(hPopup, ptCursor); })
+      m_nFrame(0)
 {
     for (auto& pButton : m_pButtons)
         pButton = std::make_unique<CTranslucentButton>();
@@ -103,8 +101,8 @@ Gdiplus::Bitmap* COPLoginDlg::FrameAt(UINT index) const
 
 BOOL COPLoginDlg::DestroyWindow()
 {
-    m_bossKey.Unregister();
-    m_trayIcon.Remove();
+    if (m_pSession)
+        m_pSession->End();
     return CTranslucentDialog::DestroyWindow();
 }
 
@@ -192,12 +190,10 @@ void COPLoginDlg::OnFirstFrameShown()
     // Run before the loop takes any input: Ctrl+1, the tray icon and the
     // controls are all there for the first key or click.
     UseIconsFor(Dpi());
-    m_bossKey.Register(m_hWnd);
-    m_trayIcon.Prepare(m_hWnd, m_scaledIcons.SmallOr(m_hIcon), g_strTrayTip);
-    // The shell takes the icon in a process of its own: this thread makes
-    // the controls meanwhile.
-    CBackgroundTask adding([this] { m_trayIcon.Add(); });
-    CreateTemplateControls();
+    if (m_pSession)
+        m_pSession->Begin(m_scaledIcons.SmallOr(m_hIcon), [this] { CreateTemplateControls(); });
+    else
+        CreateTemplateControls();
 }
 
 void COPLoginDlg::UseIconsFor(UINT dpi)
@@ -205,7 +201,8 @@ void COPLoginDlg::UseIconsFor(UINT dpi)
     // The old icons go only once nothing shows them any more.
     const CWindowIcons previous =
         m_scaledIcons.ApplyTo(m_hWnd, ::GetModuleHandleW(nullptr), IDR_MAINFRAME, dpi, m_hIcon);
-    m_trayIcon.SetIcon(m_scaledIcons.SmallOr(m_hIcon));
+    if (m_pSession)
+        m_pSession->SetTrayIcon(m_scaledIcons.SmallOr(m_hIcon));
 }
 
 void COPLoginDlg::OnDpiChanged(UINT dpi, const RECT& rcSuggested)
@@ -241,28 +238,32 @@ LRESULT COPLoginDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GAME_HANDOVER:
         return OnGameHandover(wParam, lParam);
     case WM_TOGGLE_SHOW:
-        return OnToggleShow(wParam, lParam);
+        if (m_pSession)
+            m_pSession->ToggleShow();
+        return 0;
     case WM_LOGIN_PAGE_LOADED:
         return OnLoginPageLoaded(wParam, lParam);
     case WM_TIMER:
         OnTimer(wParam);
         break;
     case WM_HOTKEY:
-        return OnHotKey(wParam, lParam);
+        if (m_pSession)
+            m_pSession->OnHotKey(wParam);
+        return 0;
     case WM_TRAY_NOTIFY:
-        return OnTrayNotify(wParam, lParam);
+        return m_pSession ? m_pSession->OnTrayNotify(lParam) : 0;
     case WM_DESTROY:
         DiscardQueuedText(m_hWnd, WM_GAME_HANDOVER);
         break;
     case WM_ENDSESSION:
         // The process ends without its windows being destroyed.
-        if (wParam)
-            m_bossKey.SessionMute().Restore();
+        if (wParam && m_pSession)
+            m_pSession->GiveSoundBack();
         break;
     default:
         break;
     }
-    if (m_trayIcon.OnTaskbarCreated(message))
+    if (m_pSession && m_pSession->OnTaskbarCreated(message))
         return 0;
     return CTranslucentDialog::WindowProc(message, wParam, lParam);
 }
@@ -290,7 +291,7 @@ BOOL COPLoginDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         OnMinimize();
         return TRUE;
     case ID_TRAY_TOGGLE:
-        OnTrayToggle();
+        PostMessage(WM_TOGGLE_SHOW, 0, 0);
         return TRUE;
     default:
         return CTranslucentDialog::OnCommand(wParam, lParam);
@@ -324,57 +325,31 @@ LRESULT COPLoginDlg::OnGameHandover(WPARAM wParam, LPARAM)
     // Only an address this process posted here is a hand-over: whatever
     // else comes with this message, from whichever program, changes nothing.
     const std::unique_ptr<std::wstring> address = TakeText(m_hWnd, WM_GAME_HANDOVER, wParam);
-    if (!address)
-        return 0;
+    if (address && m_pSession)
+        m_pSession->HandOver(*address);
+    return 0;
+}
+
+bool COPLoginDlg::StepAside()
+{
     COPStdDlg* pLoginPage = GetLoginPageDlg();
     const bool pageShown = pLoginPage && pLoginPage->IsWindowVisible();
-    m_bLoggedIn = TRUE;
     ShowWindow(SW_HIDE);
     if (pLoginPage) {
         pLoginPage->m_browser.ShowWindow(SW_HIDE);
         pLoginPage->ShowWindow(SW_HIDE);
     }
+    return pageShown;
+}
 
-    // One game window: a hand-over while it is open (a double click on the
-    // page's button, a script that runs twice) sends it to the new address,
-    // so the toggle, the mute and the exit never meet a second one.
-    if (m_pGameWindow && m_pGameWindow->Window().IsWindow()) {
-        m_pGameWindow->OpenAgain(*address);
-        // A hand-over while hidden shows the client again, and its sound with it.
-        m_bossKey.SessionMute().Restore();
-        return 0;
-    }
-
-    std::unique_ptr<IGameWindow> pGame = m_newGameWindow ? m_newGameWindow() : nullptr;
-    if (!pGame)
-        return 0;
-    m_pGameWindow = std::move(pGame);
-    m_pGameDlg = &m_pGameWindow->Window();
-    if (m_pGameWindow->Open(*this, *this, *address)) {
-        m_bossKey.SessionMute().Restore();
-        return 0;
-    }
-
-    // No game window: the player must not be left with nothing on the screen.
-    m_pGameWindow.reset();
-    m_pGameDlg = nullptr;
-    m_bLoggedIn = FALSE;
+void COPLoginDlg::ComeBack(bool pageShown)
+{
     ShowWindow(SW_SHOW);
+    COPStdDlg* pLoginPage = GetLoginPageDlg();
     if (pLoginPage && pageShown) {
         pLoginPage->m_browser.ShowWindow(SW_SHOW);
         pLoginPage->ShowWindow(SW_SHOW);
     }
-    m_bossKey.SessionMute().Restore();
-    return 0;
-}
-
-LRESULT COPLoginDlg::OnToggleShow(WPARAM, LPARAM)
-{
-    if (!m_bLoggedIn)
-        m_bossKey.Toggle(*this, m_pStandardDlg.get());
-    else if (m_pGameDlg)
-        m_bossKey.Toggle(*m_pGameDlg, nullptr);
-    return 0;
 }
 
 LRESULT COPLoginDlg::OnLoginPageLoaded(WPARAM, LPARAM)
@@ -385,7 +360,7 @@ LRESULT COPLoginDlg::OnLoginPageLoaded(WPARAM, LPARAM)
 
 void COPLoginDlg::OnTimer(UINT_PTR nIDEvent)
 {
-    if (m_trayIcon.OnTimer(nIDEvent))
+    if (m_pSession && m_pSession->OnTimer(nIDEvent))
         return;
     if (nIDEvent == kRevealTimer) {
         if (m_pStandardDlg)
@@ -399,14 +374,3 @@ void COPLoginDlg::OnTimer(UINT_PTR nIDEvent)
         m_updateLabel.UpdateState();
     }
 }
-
-LRESULT COPLoginDlg::OnHotKey(WPARAM wParam, LPARAM)
-{
-    if (m_bossKey.IsHotKey(wParam))
-        SendMessage(WM_TOGGLE_SHOW, 0, 0);
-    return 0;
-}
-
-LRESULT COPLoginDlg::OnTrayNotify(WPARAM, LPARAM lParam) { return m_trayIcon.OnNotify(lParam); }
-
-void COPLoginDlg::OnTrayToggle() { PostMessage(WM_TOGGLE_SHOW, 0, 0); }

@@ -1,17 +1,13 @@
 // The login window: the client's main window. It shows the composed skin with
-// the portal and window buttons and the update notice, reveals the login page
-// once it has loaded, and hands the player over to the game window after
-// log-in. It hosts the tray icon and the boss key, which hide and show the
-// client.
+// the portal and window buttons and the update notice, and reveals the login
+// page once it has loaded. The session's messages (the hand-over, the
+// toggle, the hot key, the tray icon's) come to this window, the one the
+// system and the page know, and it hands them to its session at once.
 #pragma once
 
 #include "framework/BackgroundTask.h"
 #include "framework/Dpi.h"
 #include "framework/WindowIcons.h"
-#include "login/BossKey.h"
-#include "login/TrayIcon.h"
-#include "product/GameWindow.h"
-#include "product/TrayTipOwner.h"
 #include "translucent/TranslucentButton.h"
 #include "translucent/TranslucentDialog.h"
 #include "translucent/TranslucentStatic.h"
@@ -22,16 +18,13 @@
 #include <string>
 #include <vector>
 
+class CClientSession;
 class COPStdDlg;
 
-class COPLoginDlg : public CTranslucentDialog, public ITrayTipOwner {
+class COPLoginDlg : public CTranslucentDialog {
 public:
     static constexpr int kButtonCount = 6;
 
-    // Makes the object of the game window, its window not yet created: once,
-    // at the first hand-over (and again only after a window that could not
-    // be created).
-    using GameWindowFactory = std::function<std::unique_ptr<IGameWindow>()>;
     // Draws the window's skin for a DPI.
     using SkinSource = std::function<std::unique_ptr<Gdiplus::Bitmap>(UINT dpi)>;
 
@@ -39,7 +32,7 @@ public:
     explicit COPLoginDlg(std::unique_ptr<Gdiplus::Bitmap> pSkin, UINT skinDpi = kDefaultDpi);
     ~COPLoginDlg() override;
 
-    // Every way out goes through here: the hot key and the tray icon go first.
+    // Every way out goes through here: the session ends first.
     BOOL DestroyWindow() override;
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -71,31 +64,29 @@ public:
     // Draws the skin anew when the window is at another DPI than the skin
     // was drawn for; without it the skin stays as it is.
     void SetSkinSource(SkinSource source) { m_skinSource = std::move(source); }
-    // Without a factory a hand-over only steps the login window aside.
-    // The client has one game window: a hand-over while it is open sends it
-    // to the new address and shows it, hidden by the toggle or not.
-    void SetGameWindowFactory(GameWindowFactory factory) { m_newGameWindow = std::move(factory); }
+    // The session this window's messages go to, which outlives the window;
+    // without one they change nothing.
+    void SetSession(CClientSession* pSession) { m_pSession = pSession; }
 
     // Steps the update notice every 200 ms from now on, for the window's life.
     void StartAnimation();
     // Creates the login page in the companion and sends it to address.
     void OpenLoginPage(const std::wstring& address);
 
-    void SetTrayTip(const std::wstring& text) override { m_trayIcon.SetTip(text); }
-
     // The companion that carries the login page.
     COPStdDlg* GetLoginPageDlg();
+    // The companion as it stands, none before it is made; the toggle hides
+    // and shows it with the window.
+    CWnd* PageCompanion() const { return m_pStandardDlg.get(); }
+    // At the hand-over: hides the window and its page. True when the page
+    // was shown.
+    bool StepAside();
+    // When no game window could be made: the window shows again, and its
+    // page where it was shown.
+    void ComeBack(bool pageShown);
 
-    // The game window; it is known before its window is created.
-    CWnd* GameWindow() const { return m_pGameDlg; }
-    // Whether the hand-over has happened: the toggle acts on the game window.
-    bool IsLoggedIn() const { return m_bLoggedIn != FALSE; }
     // The window's icon of old, icon group 200 as LoadIcon gives it.
     HICON Icon() const { return m_hIcon; }
-    // The tray icon's record, as last handed to the shell.
-    const NOTIFYICONDATAW& TrayRecord() const { return m_trayIcon.Record(); }
-    // The client's sound, silenced while the toggle keeps it hidden.
-    CSessionMute& SessionMute() { return m_bossKey.SessionMute(); }
     // The portal and window buttons, in kButtons order, and the update notice.
     CTranslucentButton& Button(int index) { return *m_pButtons[index]; }
     CTranslucentStatic& UpdateLabel() { return m_updateLabel; }
@@ -112,10 +103,6 @@ protected:
     void OnDpiChanged(UINT dpi, const RECT& rcSuggested) override;
     // Opens a portal page in the player's default browser.
     virtual void OpenInBrowser(const std::wstring& url);
-    // Shows the tray menu and waits for the player's choice.
-    virtual void TrackTrayMenu(HMENU hPopup, POINT ptCursor) { CTrayIcon::TrackMenu(m_hWnd, hPopup, ptCursor); }
-    // Hands the tray icon's record to the shell.
-    virtual BOOL NotifyShell(DWORD message, NOTIFYICONDATAW* pData) { return CTrayIcon::NotifyShell(message, pData); }
 
 private:
     LRESULT OnQueryDragIcon();
@@ -126,40 +113,28 @@ private:
     void OnExit();
     void OnMinimize();
     LRESULT OnGameHandover(WPARAM wParam, LPARAM lParam);
-    LRESULT OnToggleShow(WPARAM wParam, LPARAM lParam);
     LRESULT OnLoginPageLoaded(WPARAM wParam, LPARAM lParam);
     void OnTimer(UINT_PTR nIDEvent);
-    LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
-    LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
-    void OnTrayToggle();
 
-    // The game window's own window; it is known before it is created.
-    CWnd* m_pGameDlg;
+    CClientSession* m_pSession;
     HICON m_hIcon;
     // The window's and the tray's icons at a DPI other than 96; empty at 96,
     // where m_hIcon serves them all.
     CWindowIcons m_scaledIcons;
     UINT m_nFrame;
     std::vector<std::unique_ptr<Gdiplus::Bitmap>> m_frames;
-    BOOL m_bLoggedIn;
     std::unique_ptr<CTranslucentButton> m_pButtons[kButtonCount];
     CTranslucentStatic m_updateLabel;
     std::wstring m_strOfficialSiteUrl;
     std::wstring m_strForumUrl;
     std::wstring m_strRechargeUrl;
     std::wstring m_strServiceUrl;
-    CTrayIcon m_trayIcon;
-    CBossKey m_bossKey;
 
     void OpenPortalPage(const std::wstring& url);
     // The window's and the tray's icons for a window at dpi.
     void UseIconsFor(UINT dpi);
 
     SkinSource m_skinSource;
-    GameWindowFactory m_newGameWindow;
-    // The game window, from the first hand-over on; like the login window
-    // it lives until the process ends, and every later hand-over reuses it.
-    std::unique_ptr<IGameWindow> m_pGameWindow;
 
     // The buttons' strips and the notice's frames for the DPI the window is
     // made for, decoded on another thread while the window is created; the

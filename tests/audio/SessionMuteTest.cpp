@@ -352,7 +352,7 @@ const Toggle kTrayMenu = {"tray menu", [](TestLoginDlg& login) {
                               login.SendMessage(WM_COMMAND, ID_TRAY_TOGGLE, 0);
                           }};
 const Toggle kHideButton = {"game window's hide button", [](TestLoginDlg& login) {
-                                auto* pGame = static_cast<CGameDlg*>(login.GameWindow());
+                                auto* pGame = static_cast<CGameDlg*>(login.session.GameWindow());
                                 const RECT& rc = pGame->Painter().m_rcHide;
                                 const LPARAM at = MAKELPARAM((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
                                 pGame->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
@@ -390,14 +390,14 @@ protected:
     void HandOver()
     {
         ASSERT_TRUE(PostText(dlg->m_hWnd, WM_GAME_HANDOVER, L"about:blank"));
-        ASSERT_TRUE(PumpUntil([&] { return dlg->GameWindow() != nullptr; }, 3000));
-        ASSERT_TRUE(dlg->GameWindow()->IsWindowVisible());
-        auto* pGame = static_cast<CGameDlg*>(dlg->GameWindow());
+        ASSERT_TRUE(PumpUntil([&] { return dlg->session.GameWindow() != nullptr; }, 3000));
+        ASSERT_TRUE(dlg->session.GameWindow()->IsWindowVisible());
+        auto* pGame = static_cast<CGameDlg*>(dlg->session.GameWindow());
         ASSERT_TRUE(PumpUntil([&] { return !::IsRectEmpty(&pGame->Painter().m_rcHide); }, 3000));
     }
 
     // The window the toggle acts on.
-    CWnd& Target() { return dlg->IsLoggedIn() ? *dlg->GameWindow() : *dlg; }
+    CWnd& Target() { return dlg->session.IsLoggedIn() ? *dlg->session.GameWindow() : *dlg; }
 
     void ToggleWith(const Toggle& toggle, bool visibleAfter)
     {
@@ -587,9 +587,9 @@ protected:
     void OpenClient() override
     {
         ClientTest::OpenClient();
-        dlg->SessionMute().SetSession(session);
-        dlg->SessionMute().SetRecord(CMuteRecord::InLocalAppData(kRecordFolder, kRecordName));
-        dlg->SessionMute().SetEnumeratorSource([this] { return spy.Enumerator(); });
+        dlg->session.SessionMute().SetSession(session);
+        dlg->session.SessionMute().SetRecord(CMuteRecord::InLocalAppData(kRecordFolder, kRecordName));
+        dlg->session.SessionMute().SetEnumeratorSource([this] { return spy.Enumerator(); });
     }
 
     Streams OpenStreamsChecked()
@@ -764,8 +764,8 @@ TEST_F(SessionMuteTest, MinimisingSilencesNothing)
     dlg->ShowWindow(SW_RESTORE);
 
     HandOver();
-    dlg->GameWindow()->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    ASSERT_TRUE(::IsIconic(dlg->GameWindow()->m_hWnd));
+    dlg->session.GameWindow()->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(::IsIconic(dlg->session.GameWindow()->m_hWnd));
     EXPECT_EQ(sounding, MuteStates(streams));
 }
 
@@ -779,8 +779,8 @@ TEST_F(SessionMuteTest, EveryWayOutWhileHiddenGivesTheSoundBack)
     const WayOut waysOut[] = {
         {"close button", false, [](TestLoginDlg& login) { login.SendMessage(WM_COMMAND, IDC_CLOSE, 0); }},
         {"tray menu's exit", false, [](TestLoginDlg& login) { login.SendMessage(WM_COMMAND, ID_TRAY_EXIT, 0); }},
-        {"game window's close", true, [](TestLoginDlg& login) { login.GameWindow()->SendMessage(WM_CLOSE, 0, 0); }},
-        {"game window's OK", true, [](TestLoginDlg& login) { login.GameWindow()->SendMessage(WM_COMMAND, IDOK, 0); }},
+        {"game window's close", true, [](TestLoginDlg& login) { login.session.GameWindow()->SendMessage(WM_CLOSE, 0, 0); }},
+        {"game window's OK", true, [](TestLoginDlg& login) { login.session.GameWindow()->SendMessage(WM_COMMAND, IDOK, 0); }},
         // The process ends after this without its windows being destroyed.
         {"end of the user's session", true, [](TestLoginDlg& login) {
              if (login.SendMessage(WM_QUERYENDSESSION, 0, 0))
@@ -863,7 +863,7 @@ TEST_F(SessionMuteTest, TheNextStartGivesBackOnlyWhatARunThatEndedWhileHiddenLef
         bystander.PlayerSetsMute(true);
         c.leave();
 
-        dlg->SessionMute().TakeBackLeftBehind();
+        dlg->session.SessionMute().TakeBackLeftBehind();
 
         std::vector<bool> expected(streams.size(), true);
         expected[0] = !c.givenBack;
@@ -898,7 +898,7 @@ TEST_F(SessionMuteTest, AHideBeforeTheStartHasGivenBackWhatAnEndedRunLeftTakesIt
     CMuteRecord::Contents now;
     ASSERT_EQ(CMuteRecord::Found::kRecord, record.Read(&now));
     EXPECT_EQ(::GetCurrentProcessId(), now.writer.id);
-    dlg->SessionMute().TakeBackLeftBehind();
+    dlg->session.SessionMute().TakeBackLeftBehind();
     EXPECT_EQ(std::vector<bool>(streams.size(), true), MuteStates(streams)) << "this run's record taken back";
 
     ToggleWith(kCtrlOne, true);
@@ -985,7 +985,7 @@ TEST_F(SessionMuteTest, ARunKilledWhileHiddenLeavesARecordWhateverBlocksItsOwnAn
             stream->PlayerSetsMute(true);
         bystander.PlayerSetsMute(true);
 
-        dlg->SessionMute().TakeBackLeftBehind();
+        dlg->session.SessionMute().TakeBackLeftBehind();
 
         EXPECT_EQ(std::vector<bool>(streams.size(), false), MuteStates(streams));
         EXPECT_TRUE(bystander.Muted()) << "another session of the process";
@@ -1058,18 +1058,18 @@ TEST_F(SessionMuteTest, AStaleRecordIsGivenBackOnceAndRemovedAsSoonAsItCanBe)
         }
         const bool removable = !held;
 
-        dlg->SessionMute().TakeBackLeftBehind();
+        dlg->session.SessionMute().TakeBackLeftBehind();
         EXPECT_EQ(!c.givenBackAtOnce, streams[0]->Muted());
         EXPECT_EQ(!removable, RecordOnDisk());
         EXPECT_EQ(!removable, Exists(RecordFolder()));
 
         // The player mutes the client now: a later start leaves that alone.
         streams[0]->PlayerSetsMute(true);
-        dlg->SessionMute().TakeBackLeftBehind();
+        dlg->session.SessionMute().TakeBackLeftBehind();
         EXPECT_TRUE(streams[0]->Muted()) << "given back a second time";
 
         held.reset();
-        dlg->SessionMute().TakeBackLeftBehind();
+        dlg->session.SessionMute().TakeBackLeftBehind();
         EXPECT_EQ(c.givenBackAtOnce, streams[0]->Muted());
         EXPECT_FALSE(RecordOnDisk());
         EXPECT_FALSE(Exists(RecordFolder())) << "a note or the folder left behind";
@@ -1152,8 +1152,8 @@ protected:
     {
         ClientTest::OpenClient();
         session = DefaultSessionIsShared() ? GUID_NULL : kTestSession;
-        dlg->SessionMute().SetSession(session);
-        dlg->SessionMute().SetRecord(CMuteRecord::InLocalAppData(kRecordFolder, kRecordName));
+        dlg->session.SessionMute().SetSession(session);
+        dlg->session.SessionMute().SetRecord(CMuteRecord::InLocalAppData(kRecordFolder, kRecordName));
     }
 
     GUID session = GUID_NULL;

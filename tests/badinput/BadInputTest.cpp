@@ -11,8 +11,9 @@
 #include "game/CacheCleaning.h"
 #include "game/GameDlg.h"
 #include "game/GameHtmlCtrl.h"
-#include "product/TrayTipOwner.h"
+#include "product/GameWindowHost.h"
 #include "login/LoginHtmlCtrl.h"
+#include "login/ClientSession.h"
 #include "login/OPLoginDlg.h"
 #include "login/OPStdDlg.h"
 #include "resource.h"
@@ -47,13 +48,16 @@ void TakeQuitMessage()
     ::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
 }
 
-// The application's main window as the game page sees it: it keeps the tray record.
-class TrayOwnerWindow : public CWnd, public ITrayTipOwner {
+// The application's main window as the game window sees it: it keeps the
+// tray record and ends the client.
+class TrayOwnerWindow : public CWnd, public IGameWindowHost {
 public:
     std::wstring tip;
 
     BOOL Create() { return CreateEx(0, L"STATIC", L"main", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0); }
     void SetTrayTip(const std::wstring& text) override { tip = text; }
+    void ToggleShow() override {}
+    void ExitClient() override { DestroyWindow(); }
 };
 
 // Takes hand-overs as the login window does: the string is the receiver's.
@@ -124,6 +128,8 @@ TEST_F(BadPictureTest, ALoginWindowWithoutSkinOpensEmptyPushesNothingAndStillExi
     // What the skin is where its background cannot be decoded: an image
     // that holds no picture.
     auto* login = new COPLoginDlg(LoadPngResource(IDP_TEST_UNDECODABLE));
+    CClientSession session(*login);
+    login->SetSession(&session);
     app.m_pMainWnd = login;
     ASSERT_TRUE(login->Create(IDD_LOGIN_DIALOG, nullptr));
     // The loop runs, as the application's does: what follows the first
@@ -153,7 +159,7 @@ TEST_F(BadPictureTest, AGameWindowWithoutFramePicturesDrawsOnlyItsIconAndCaption
     ASSERT_TRUE(mainWnd.Create());
     app.m_pMainWnd = &mainWnd;
     auto game = std::make_unique<EmptyFramedGameDlg>();
-    game->SetTrayTipOwner(&mainWnd);
+    game->SetHost(&mainWnd);
     ASSERT_TRUE(game->Create(IDD_GAME_DIALOG, &mainWnd));
     game->LosePictures();
     game->FitToWorkArea();
@@ -261,7 +267,7 @@ protected:
         ASSERT_TRUE(mainWnd.Create());
         app.m_pMainWnd = &mainWnd;
         game = std::make_unique<EmptyFramedGameDlg>();
-        game->SetTrayTipOwner(&mainWnd);
+        game->SetHost(&mainWnd);
     ASSERT_TRUE(game->Create(IDD_GAME_DIALOG, &mainWnd));
         game->ArrangeWindow();
         game->ShowWindow(SW_SHOW);
@@ -306,9 +312,9 @@ TEST_F(OddTitleTest, LongAndUnusualTitlesBecomeTheCaptionAndTheTrayTipAsTheyCame
         SCOPED_TRACE(row.what);
         mainWnd.tip = L"(none)";
         ASSERT_HRESULT_SUCCEEDED(FireTitleChange(sink, row.title));
-        // The tray's owner cuts the tip to what its record holds.
-        EXPECT_TRUE(mainWnd.tip == row.caption);
         ASSERT_TRUE(PumpUntil([&] { return game->m_strTitle == row.caption; }));
+        // The host has the tip whole: the tray icon cuts it to what its record holds.
+        EXPECT_TRUE(mainWnd.tip == row.caption);
         EXPECT_EQ(static_cast<int>(row.caption.size()), ::GetWindowTextLengthW(game->m_hWnd));
         EXPECT_TRUE(game->GetWindowText() == row.caption);
     }

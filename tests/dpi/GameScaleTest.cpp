@@ -588,7 +588,7 @@ TEST_F(GameScaleTest, ASecondWindowStartsFromTheSharedPageAtItsOwnScale)
     // A second window opened at this scale starts from the shared page at
     // its own scale: the default, which a re-fit leaves as it is.
     TestGameDlg second;
-    second.SetTrayTipOwner(&mainWnd);
+    second.SetHost(&mainWnd);
     ASSERT_TRUE(second.Create(IDD_GAME_DIALOG, &mainWnd));
     EXPECT_EQ(second.Dpi(), ScaleUnderTest());
     second.ArrangeWindow();

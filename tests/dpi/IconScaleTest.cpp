@@ -58,21 +58,21 @@ TEST_F(LoginWindowTest, IconsHaveTheSizesOfTheScale)
     const HICON hSmall = WindowIcon(dlg->m_hWnd, ICON_SMALL);
     // The icon the shell was last handed, not only the one the window keeps.
     HICON hTray = nullptr;
-    for (const TestLoginDlg::ShellCall& call : dlg->ShellCalls()) {
+    for (const TestClientSession::ShellCall& call : dlg->session.ShellCalls()) {
         if ((call.message == NIM_ADD || call.message == NIM_MODIFY) && (call.record.uFlags & NIF_ICON))
             hTray = call.record.hIcon;
     }
     if (sizes.dpi == kDefaultDpi) {
         EXPECT_EQ(dlg->Icon(), hBig);
         EXPECT_EQ(dlg->Icon(), hSmall);
-        EXPECT_EQ(dlg->Icon(), dlg->TrayRecord().hIcon);
+        EXPECT_EQ(dlg->Icon(), dlg->session.TrayRecord().hIcon);
         EXPECT_EQ(dlg->Icon(), hTray);
         return;
     }
     EXPECT_TRUE(HaveTheSizesOfTheScale(hBig, hSmall, sizes));
-    EXPECT_EQ(hSmall, dlg->TrayRecord().hIcon);
+    EXPECT_EQ(hSmall, dlg->session.TrayRecord().hIcon);
     EXPECT_EQ(hSmall, hTray);
-    EXPECT_TRUE(TrayIconPresent(dlg->TrayRecord()));
+    EXPECT_TRUE(TrayIconPresent(dlg->session.TrayRecord()));
 }
 
 TEST_F(GameWindowTest, IconsHaveTheSizesOfTheScale)

@@ -7,7 +7,7 @@
 #include "framework/GdiplusSession.h"
 #include "framework/WinApp.h"
 #include "game/GameDlg.h"
-#include "product/TrayTipOwner.h"
+#include "product/GameWindowHost.h"
 #include "resource.h"
 #include "support/ImageTesting.h"
 #include "support/TestSurface.h"
@@ -24,7 +24,7 @@
 #include <string>
 
 // Stands in for the login window: the main window, owner of the tray record.
-class TrayMainWindow : public CWnd, public ITrayTipOwner {
+class TrayMainWindow : public CWnd, public IGameWindowHost {
 public:
     std::wstring tip = L"Qelmarch";
     int toggles = 0;
@@ -36,14 +36,8 @@ public:
         return true;
     }
     void SetTrayTip(const std::wstring& text) override { tip = text; }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_TOGGLE_SHOW) {
-            ++toggles;
-            return 0;
-        }
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
+    void ToggleShow() override { ++toggles; }
+    void ExitClient() override { DestroyWindow(); }
 };
 
 class TestGameDlg : public CGameDlg {
@@ -72,7 +66,7 @@ protected:
         ASSERT_TRUE(mainWnd.Create());
         app.m_pMainWnd = &mainWnd;
         dlg = std::make_unique<TestGameDlg>();
-        dlg->SetTrayTipOwner(&mainWnd);
+        dlg->SetHost(&mainWnd);
         ASSERT_TRUE(dlg->Create(IDD_GAME_DIALOG, &mainWnd));
     }
     void TearDown() override

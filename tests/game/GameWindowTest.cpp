@@ -143,7 +143,7 @@ TEST_F(GameWindowTest, CloseAndOkEndTheClient)
             ASSERT_TRUE(mainWnd.Create());
             app.m_pMainWnd = &mainWnd;
             dlg = std::make_unique<TestGameDlg>();
-            dlg->SetTrayTipOwner(&mainWnd);
+            dlg->SetHost(&mainWnd);
             ASSERT_TRUE(dlg->Create(IDD_GAME_DIALOG, &mainWnd));
         }
         const HWND hGame = dlg->m_hWnd;
@@ -175,10 +175,12 @@ TEST_F(GameTitleTest, PageTitleBecomesCaptionAndTrayTip)
         title += static_cast<wchar_t>(i % 2 ? L'a' + i % 26 : 0x5947 + i % 7);
 
     ASSERT_HRESULT_SUCCEEDED(FireTitleChange(sink, title));
-    // The tray tip is written at once, the caption when the message arrives.
-    EXPECT_EQ(TrayTip(), title);
+    // The game window takes the title when the message arrives, and hands
+    // it on to the tray tip as it takes it.
+    EXPECT_EQ(TrayTip(), L"Qelmarch");
     ASSERT_TRUE(PumpUntil([&] { return dlg->GetWindowText() == title; }));
     EXPECT_EQ(dlg->m_strTitle, title);
+    EXPECT_EQ(TrayTip(), title);
 
     // The window changed its own copy: the next game window starts from the
     // built-in title.
@@ -190,9 +192,9 @@ TEST_F(GameTitleTest, PageTitleBecomesCaptionAndTrayTip)
     }
 
     ASSERT_HRESULT_SUCCEEDED(FireTitleChange(sink, L""));
-    EXPECT_EQ(TrayTip(), L"");
     ASSERT_TRUE(PumpUntil([&] { return dlg->GetWindowText().empty(); }));
     EXPECT_EQ(dlg->m_strTitle, L"");
+    EXPECT_EQ(TrayTip(), L"");
 }
 
 // The caption's box on the title bar, pixel by pixel.
@@ -255,10 +257,10 @@ TEST_F(GameTitleTest, SeveralTitlesInARowEndWithTheLast)
 {
     for (const wchar_t* title : {L"Lobby", L"Loading 50%", L"\u5947\u8FF9 - Qelmarch"})
         ASSERT_HRESULT_SUCCEEDED(FireTitleChange(sink, title));
-    EXPECT_EQ(TrayTip(), L"\u5947\u8FF9 - Qelmarch");
     PumpFor(200);
     EXPECT_EQ(dlg->GetWindowText(), L"\u5947\u8FF9 - Qelmarch");
     EXPECT_EQ(dlg->m_strTitle, L"\u5947\u8FF9 - Qelmarch");
+    EXPECT_EQ(TrayTip(), L"\u5947\u8FF9 - Qelmarch");
 }
 
 // The WM_GAME_TITLE messages waiting in the game window's queue.
@@ -279,15 +281,16 @@ TEST_F(GameTitleTest, AFloodOfTitlesReachesTheCaptionOncePerPeriodEndingWithTheL
     PumpFor(2 * CGameHtmlCtrl::kTitlePeriodMs);
     for (int i = 0; i < 1000; ++i)
         ASSERT_HRESULT_SUCCEEDED(FireTitleChange(sink, L"Loading " + std::to_wstring(i)));
-    // The tray's owner takes every title; the caption, the first one only.
-    EXPECT_EQ(TrayTip(), L"Loading 999");
+    // The caption, and the tray tip with it, take the first one only.
     EXPECT_EQ(1u, QueuedTitles(dlg->m_hWnd));
     EXPECT_TRUE(dlg->m_browser.IsTitleWaiting());
     PumpPending();
     EXPECT_EQ(dlg->GetWindowText(), L"Loading 0");
+    EXPECT_EQ(TrayTip(), L"Loading 0");
 
     // One timer later, the latest.
     ASSERT_TRUE(PumpUntil([&] { return dlg->GetWindowText() == L"Loading 999"; }, 2000));
+    EXPECT_EQ(TrayTip(), L"Loading 999");
     EXPECT_FALSE(dlg->m_browser.IsTitleWaiting());
     EXPECT_FALSE(::KillTimer(dlg->m_browser.m_hWnd, CGameHtmlCtrl::kTitleTimerId)) << "a timer runs with nothing to do";
     PumpFor(2 * CGameHtmlCtrl::kTitlePeriodMs);
@@ -318,11 +321,11 @@ TEST_F(GameTitleTest, ATitleWaitingWhenTheWindowGoesIsDroppedWithIt)
 
 TEST_F(GameTitleTest, TitlesStillReachTheCaptionWithoutATrayOwner)
 {
-    dlg->SetTrayTipOwner(nullptr);
+    dlg->SetHost(nullptr);
     ASSERT_HRESULT_SUCCEEDED(FireTitleChange(sink, L"Arena"));
     EXPECT_TRUE(PumpUntil([&] { return dlg->GetWindowText() == L"Arena"; }));
     EXPECT_EQ(TrayTip(), L"Qelmarch");
-    dlg->SetTrayTipOwner(&mainWnd);
+    dlg->SetHost(&mainWnd);
 }
 
 }  // namespace

@@ -54,10 +54,10 @@ TEST_F(ForeignTextTest, HandOversOfAnotherProgramOpenNothingAndHideNothing)
 
     // Still here, as it was.
     ASSERT_TRUE(dlg->IsWindow());
-    EXPECT_FALSE(dlg->IsLoggedIn());
+    EXPECT_FALSE(dlg->session.IsLoggedIn());
     EXPECT_TRUE(dlg->IsWindowVisible());
     EXPECT_EQ(companionShown, dlg->Companion()->IsWindowVisible() != FALSE);
-    EXPECT_EQ(nullptr, dlg->GameWindow());
+    EXPECT_EQ(nullptr, dlg->session.GameWindow());
     EXPECT_TRUE(GameWindowsOfThisProcess().empty());
     EXPECT_TRUE(debugger.Traced({L"message " + std::to_wstring(WM_GAME_HANDOVER), L"ignored", L"4141414140"}));
 
@@ -71,8 +71,8 @@ TEST_F(ForeignTextTest, AHandOverAlreadyTakenPostedAgainByAnotherProgramChangesN
     OpenClient();
     const WPARAM taken = HandOver(L"about:blank");
     ASSERT_NE(0u, taken);
-    ASSERT_NE(nullptr, dlg->GameWindow());
-    auto* game = static_cast<CGameDlg*>(dlg->GameWindow());
+    ASSERT_NE(nullptr, dlg->session.GameWindow());
+    auto* game = static_cast<CGameDlg*>(dlg->session.GameWindow());
     ASSERT_TRUE(game->IsWindowVisible());
     // What the blank page's own navigation reports is over by then.
     PumpFor(300);
@@ -88,7 +88,7 @@ TEST_F(ForeignTextTest, AHandOverAlreadyTakenPostedAgainByAnotherProgramChangesN
 
     ASSERT_TRUE(dlg->IsWindow());
     EXPECT_EQ(std::vector<HWND>{game->m_hWnd}, GameWindowsOfThisProcess());
-    EXPECT_EQ(game, dlg->GameWindow());
+    EXPECT_EQ(game, dlg->session.GameWindow());
     EXPECT_TRUE(game->IsWindowVisible());
     EXPECT_FALSE(dlg->IsWindowVisible());
     EXPECT_TRUE(recorder->navigations.empty()) << "the game page was sent somewhere";
@@ -100,7 +100,7 @@ TEST_F(ForeignTextTest, TitlesOfAnotherProgramLeaveTheCaptionAndTheTipAsTheyWere
 {
     OpenClient();
     ASSERT_NE(0u, HandOver(L"about:blank"));
-    auto* game = static_cast<CGameDlg*>(dlg->GameWindow());
+    auto* game = static_cast<CGameDlg*>(dlg->session.GameWindow());
     ASSERT_NE(nullptr, game);
     // A real title of the game page, the first after a quiet while: posted at once.
     PumpFor(2 * CGameHtmlCtrl::kTitlePeriodMs);
@@ -108,7 +108,7 @@ TEST_F(ForeignTextTest, TitlesOfAnotherProgramLeaveTheCaptionAndTheTipAsTheyWere
     const WPARAM taken = QueuedWParam(game->m_hWnd, WM_GAME_TITLE);
     ASSERT_NE(0u, taken);
     ASSERT_TRUE(PumpUntil([&] { return Caption(game->m_hWnd) == L"Arena"; }, 3000));
-    ASSERT_EQ(std::wstring(L"Arena"), dlg->TrayRecord().szTip);
+    ASSERT_EQ(std::wstring(L"Arena"), dlg->session.TrayRecord().szTip);
 
     DebugOutputCapture debugger;
     ASSERT_TRUE(PostMessagesFromAnotherProcess(game->m_hWnd, {{WM_GAME_TITLE, taken, 0},
@@ -118,7 +118,7 @@ TEST_F(ForeignTextTest, TitlesOfAnotherProgramLeaveTheCaptionAndTheTipAsTheyWere
 
     ASSERT_TRUE(game->IsWindow());
     EXPECT_EQ(L"Arena", Caption(game->m_hWnd));
-    EXPECT_EQ(std::wstring(L"Arena"), dlg->TrayRecord().szTip);
+    EXPECT_EQ(std::wstring(L"Arena"), dlg->session.TrayRecord().szTip);
     EXPECT_TRUE(game->IsWindowVisible());
     EXPECT_TRUE(debugger.Traced({L"message " + std::to_wstring(WM_GAME_TITLE), L"ignored", L"4141414140"}));
 
@@ -133,7 +133,7 @@ TEST_F(ForeignTextTest, AHandOverOfAnotherProgramWhileTheGameRunsLeavesItAlone)
     // login window: each is only its own window's and message's.
     OpenClient();
     ASSERT_NE(0u, HandOver(L"about:blank"));
-    auto* game = static_cast<CGameDlg*>(dlg->GameWindow());
+    auto* game = static_cast<CGameDlg*>(dlg->session.GameWindow());
     ASSERT_NE(nullptr, game);
     PumpFor(2 * CGameHtmlCtrl::kTitlePeriodMs);
     ASSERT_HRESULT_SUCCEEDED(FireTitleChange(CHtmlViewTestPeer::EventSink(game->m_browser), L"Arena"));

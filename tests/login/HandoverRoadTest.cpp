@@ -5,6 +5,7 @@
 #include "app/OPClientApp.h"
 #include "product/UserMessages.h"
 #include "game/GameDlg.h"
+#include "login/ClientSession.h"
 #include "login/OPLoginDlg.h"
 #include "login/OPStdDlg.h"
 #include "resource.h"
@@ -41,6 +42,7 @@ protected:
         ASSERT_TRUE(app->InitInstance());
         app->OnIdle(0);  // the loop's first idle moment opens the login page
         login = app->GetLoginDlg();
+        session = app->GetSession();
         ASSERT_NE(login, nullptr);
         ASSERT_TRUE(PumpUntil([&] { return server.Saw("GET /micro/?v=1&appid=5 "); }));
     }
@@ -82,11 +84,11 @@ protected:
     // tray icon and Ctrl+1.
     void ExpectEndedBy(const std::function<void(HWND)>& end)
     {
-        const NOTIFYICONDATAW nid = login->TrayRecord();
+        const NOTIFYICONDATAW nid = session->TrayRecord();
         ASSERT_TRUE(TrayIconPresent(nid));
         ASSERT_FALSE(CtrlOneIsFree());
         const HWND loginWnd = login->m_hWnd;
-        const HWND gameWnd = login->GameWindow()->m_hWnd;
+        const HWND gameWnd = session->GameWindow()->m_hWnd;
         end(gameWnd);
         EXPECT_FALSE(::IsWindow(loginWnd));
         EXPECT_FALSE(::IsWindow(gameWnd));
@@ -98,6 +100,7 @@ protected:
     LoopbackHttpServer server;
     LoopbackPortalApp* app = nullptr;
     COPLoginDlg* login = nullptr;
+    CClientSession* session = nullptr;
 };
 
 TEST_F(HandoverRoadTest, MarkedNavigationOpensTheGameWindowOnTheLowerCasedAddress)
@@ -110,10 +113,10 @@ TEST_F(HandoverRoadTest, MarkedNavigationOpensTheGameWindowOnTheLowerCasedAddres
 
     const std::wstring game = server.Url(L"/Game/Play?Server=North-3&opClient=1&Token=XyZ");
     PageNavigatesTo(game);
-    ASSERT_TRUE(PumpUntil([&] { return login->GameWindow() && login->GameWindow()->IsWindowVisible(); }));
-    auto* gameDlg = static_cast<CGameDlg*>(login->GameWindow());
+    ASSERT_TRUE(PumpUntil([&] { return session->GameWindow() && session->GameWindow()->IsWindowVisible(); }));
+    auto* gameDlg = static_cast<CGameDlg*>(session->GameWindow());
 
-    EXPECT_TRUE(login->IsLoggedIn());
+    EXPECT_TRUE(session->IsLoggedIn());
     EXPECT_FALSE(login->IsWindowVisible());
     EXPECT_FALSE(companion->IsWindowVisible());
     EXPECT_FALSE(PageControlHasVisibleStyle());
@@ -145,15 +148,15 @@ TEST_F(HandoverRoadTest, MarkedNavigationOpensTheGameWindowOnTheLowerCasedAddres
 TEST_F(HandoverRoadTest, ASecondHandoverSendsTheOneGameWindowToItsAddress)
 {
     PageNavigatesTo(server.Url(L"/game/?opclient=1&round=1"));
-    ASSERT_TRUE(PumpUntil([&] { return login->GameWindow() && login->GameWindow()->IsWindowVisible(); }));
-    CWnd* const game = login->GameWindow();
+    ASSERT_TRUE(PumpUntil([&] { return session->GameWindow() && session->GameWindow()->IsWindowVisible(); }));
+    CWnd* const game = session->GameWindow();
     ASSERT_TRUE(PumpUntil([&] { return server.Saw("&round=1 "); }));
 
     // A second marked navigation of the login page, as a second click on
     // its button or a script that runs twice would make it.
     PageNavigatesTo(server.Url(L"/game/?opclient=1&round=2"));
     ASSERT_TRUE(PumpUntil([&] { return server.Saw("&round=2 "); }));
-    EXPECT_EQ(game, login->GameWindow());
+    EXPECT_EQ(game, session->GameWindow());
     EXPECT_TRUE(game->IsWindowVisible());
     EXPECT_FALSE(login->IsWindowVisible());
 
@@ -171,7 +174,7 @@ TEST_F(HandoverRoadTest, HandoverWhileTheClientIsHiddenStillShowsTheGame)
     ::SendMessageW(login->m_hWnd, WM_TOGGLE_SHOW, 0, 0);
     ASSERT_FALSE(login->IsWindowVisible());
     PageNavigatesTo(server.Url(L"/game/?OPCLIENT=1"));
-    ASSERT_TRUE(PumpUntil([&] { return login->GameWindow() && login->GameWindow()->IsWindowVisible(); }));
+    ASSERT_TRUE(PumpUntil([&] { return session->GameWindow() && session->GameWindow()->IsWindowVisible(); }));
     EXPECT_FALSE(login->IsWindowVisible());
 }
 
@@ -191,7 +194,7 @@ class HandoverEndingTest : public HandoverRoadTest, public ::testing::WithParamI
 TEST_P(HandoverEndingTest, TheGameWindowEndsTheClientWithItsTrayIconAndHotKey)
 {
     PageNavigatesTo(server.Url(L"/game/?opclient=1"));
-    ASSERT_TRUE(PumpUntil([&] { return login->GameWindow() && login->GameWindow()->IsWindowVisible(); }));
+    ASSERT_TRUE(PumpUntil([&] { return session->GameWindow() && session->GameWindow()->IsWindowVisible(); }));
     const GameWindowEnding ending = GetParam();
     ExpectEndedBy([ending](HWND hGame) { ::SendMessageW(hGame, ending.message, ending.wParam, 0); });
 }
@@ -202,8 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Endings, HandoverEndingTest, ::testing::ValuesIn(kGameW
 TEST_F(HandoverRoadTest, ACancelSentToTheGameWindowOnlyHidesIt)
 {
     PageNavigatesTo(server.Url(L"/game/?opclient=1"));
-    ASSERT_TRUE(PumpUntil([&] { return login->GameWindow() && login->GameWindow()->IsWindowVisible(); }));
-    CWnd* game = login->GameWindow();
+    ASSERT_TRUE(PumpUntil([&] { return session->GameWindow() && session->GameWindow()->IsWindowVisible(); }));
+    CWnd* game = session->GameWindow();
     game->SendMessage(WM_COMMAND, IDCANCEL, 0);
     EXPECT_TRUE(game->IsWindow());
     EXPECT_FALSE(game->IsWindowVisible());
@@ -224,26 +227,26 @@ LRESULT CALLBACK RefuseOwnedDialogs(int nCode, WPARAM wParam, LPARAM lParam)
     return ::CallNextHookEx(g_hRefusal, nCode, wParam, lParam);
 }
 
-// A game window that notes whether the login window knew it before its
+// A game window that notes whether the session knew it before its
 // window was made.
 class ObservedGameDlg : public CGameDlg {
 public:
-    explicit ObservedGameDlg(COPLoginDlg& login, bool& knownFirst) : m_login(login), m_knownFirst(knownFirst) {}
-    bool Open(CWnd& owner, ITrayTipOwner& trayTipOwner, const std::wstring& address) override
+    explicit ObservedGameDlg(CClientSession& session, bool& knownFirst) : m_session(session), m_knownFirst(knownFirst) {}
+    bool Open(CWnd& owner, IGameWindowHost& host, const std::wstring& address) override
     {
-        m_knownFirst = m_login.GameWindow() == this;
-        return CGameDlg::Open(owner, trayTipOwner, address);
+        m_knownFirst = m_session.GameWindow() == this;
+        return CGameDlg::Open(owner, host, address);
     }
 
 private:
-    COPLoginDlg& m_login;
+    CClientSession& m_session;
     bool& m_knownFirst;
 };
 
 TEST_F(HandoverRoadTest, AGameWindowThatCannotBeCreatedLeavesTheLoginWindowOnTheScreen)
 {
     bool knownFirst = false;
-    login->SetGameWindowFactory([&] { return std::make_unique<ObservedGameDlg>(*login, knownFirst); });
+    session->SetGameWindowFactory([&] { return std::make_unique<ObservedGameDlg>(*session, knownFirst); });
     PageCompletes();
     COPStdDlg* companion = login->GetLoginPageDlg();
     ASSERT_TRUE(PumpUntil([&] { return companion->IsWindowVisible() != FALSE; }, 3000));
@@ -258,8 +261,8 @@ TEST_F(HandoverRoadTest, AGameWindowThatCannotBeCreatedLeavesTheLoginWindowOnThe
     ASSERT_TRUE(handled);
 
     // The player still has the login window and its page, and the toggle acts on it.
-    EXPECT_EQ(nullptr, login->GameWindow());
-    EXPECT_FALSE(login->IsLoggedIn());
+    EXPECT_EQ(nullptr, session->GameWindow());
+    EXPECT_FALSE(session->IsLoggedIn());
     EXPECT_TRUE(login->IsWindowVisible());
     EXPECT_TRUE(companion->IsWindowVisible());
     EXPECT_TRUE(PageControlHasVisibleStyle());
@@ -267,7 +270,7 @@ TEST_F(HandoverRoadTest, AGameWindowThatCannotBeCreatedLeavesTheLoginWindowOnThe
     // The next hand-over opens the game as usual.
     knownFirst = false;
     PageNavigatesTo(server.Url(L"/game/?opclient=1&try=2"));
-    ASSERT_TRUE(PumpUntil([&] { return login->GameWindow() && login->GameWindow()->IsWindowVisible(); }));
+    ASSERT_TRUE(PumpUntil([&] { return session->GameWindow() && session->GameWindow()->IsWindowVisible(); }));
     EXPECT_TRUE(knownFirst);
     EXPECT_FALSE(login->IsWindowVisible());
 }

@@ -111,7 +111,7 @@ TEST_F(LoginWindowTest, BothExitCommandsEndTheClientAndReleaseTrayAndHotKey)
             return;
         const HWND hLogin = dlg->m_hWnd;
         const HWND hCompanion = dlg->Companion()->m_hWnd;
-        const NOTIFYICONDATAW nid = dlg->TrayRecord();
+        const NOTIFYICONDATAW nid = dlg->session.TrayRecord();
         ASSERT_TRUE(TrayIconPresent(nid));
         ASSERT_FALSE(CtrlOneIsFree());
 

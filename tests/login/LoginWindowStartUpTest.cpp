@@ -91,7 +91,7 @@ TEST_F(LoginWindowTest, InputGivenBeforeTheControlsExistReachesThemOnceTheyDo)
     bool iconsSet = false;
     dlg->onOK = [&] {
         hotKeyTaken = !CtrlOneIsFree();
-        trayIconThere = TrayIconPresent(dlg->TrayRecord());
+        trayIconThere = TrayIconPresent(dlg->session.TrayRecord());
         iconsSet = dlg->SendMessage(WM_GETICON, ICON_SMALL, 0) != 0 && dlg->SendMessage(WM_GETICON, ICON_BIG, 0) != 0;
     };
 
@@ -123,19 +123,19 @@ TEST_F(LoginWindowTest, InputGivenBeforeTheControlsExistReachesThemOnceTheyDo)
 TEST_F(LoginWindowTest, ASlowTrayAddIsDoneBeforeTheFirstInputIsHandled)
 {
     CreateLoginWindowBeforeItsLoop();
-    dlg->shellAddTakesMs = 1500;
+    dlg->session.shellAddTakesMs = 1500;
     ::SetForegroundWindow(dlg->m_hWnd);
     ASSERT_TRUE(dlg->IsWindowVisible());
-    ASSERT_TRUE(dlg->ShellCalls().empty()) << "the icon was handed over before the loop ran";
+    ASSERT_TRUE(dlg->session.ShellCalls().empty()) << "the icon was handed over before the loop ran";
     bool trayIconThere = false;
-    dlg->onOK = [&] { trayIconThere = TrayIconPresent(dlg->TrayRecord()); };
+    dlg->onOK = [&] { trayIconThere = TrayIconPresent(dlg->session.TrayRecord()); };
 
     // Queued before the loop first runs, so it is taken right after the
     // first frame's message, while the shell is still busy with the icon.
     SendKey(VK_SPACE);
     ASSERT_TRUE(PumpUntil([&] { return dlg->okCalls == 1; }, 10000)) << "the key never reached OK";
     EXPECT_TRUE(trayIconThere) << "the key was handled before the shell had taken the icon";
-    const std::vector<TestLoginDlg::ShellCall> calls = dlg->ShellCalls();
+    const std::vector<TestClientSession::ShellCall> calls = dlg->session.ShellCalls();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(static_cast<DWORD>(NIM_ADD), calls.front().message);
 }
@@ -144,13 +144,13 @@ TEST_F(LoginWindowTest, TheFirstFrameMessageFromAnotherProgramChangesNothing)
 {
     CreateLoginWindow();
     // A tip the game page set since: the window's start-up would put its own back.
-    dlg->SetTrayTip(L"Qelmarch - world 3");
+    dlg->session.SetTrayTip(L"Qelmarch - world 3");
     const std::vector<Child> children = ListChildren(dlg->m_hWnd);
     ASSERT_FALSE(children.empty());
     CStandardDialog* const companion = dlg->Companion();
-    const size_t shellCalls = dlg->ShellCalls().size();
+    const size_t shellCalls = dlg->session.ShellCalls().size();
     ASSERT_FALSE(CtrlOneIsFree());
-    ASSERT_TRUE(TrayIconPresent(dlg->TrayRecord()));
+    ASSERT_TRUE(TrayIconPresent(dlg->session.TrayRecord()));
 
     DebugOutputCapture debugger;
     const UINT firstFrameShown = CTranslucentDialog::FirstFrameShownMessage();
@@ -167,9 +167,9 @@ TEST_F(LoginWindowTest, TheFirstFrameMessageFromAnotherProgramChangesNothing)
     EXPECT_TRUE(debugger.Lines().empty()) << "traced: " << ::testing::PrintToString(debugger.Lines());
     EXPECT_FALSE(CtrlOneIsFree());
     // The shell is handed nothing: no second icon, no new record.
-    EXPECT_EQ(shellCalls, dlg->ShellCalls().size());
-    EXPECT_EQ(std::wstring(L"Qelmarch - world 3"), dlg->TrayRecord().szTip);
-    EXPECT_TRUE(TrayIconPresent(dlg->TrayRecord()));
+    EXPECT_EQ(shellCalls, dlg->session.ShellCalls().size());
+    EXPECT_EQ(std::wstring(L"Qelmarch - world 3"), dlg->session.TrayRecord().szTip);
+    EXPECT_TRUE(TrayIconPresent(dlg->session.TrayRecord()));
     EXPECT_EQ(children, ListChildren(dlg->m_hWnd));
     EXPECT_EQ(companion, dlg->Companion());
 }

@@ -1,7 +1,7 @@
 // Shared pieces of the login window tests: the real login window on its real
-// template and skin, with the shell hand-off and the tray menu's wait
-// replaced by recorders, inside an application object that makes it the
-// main window.
+// template and skin with its session, the session's shell hand-off and the
+// tray menu's wait replaced by recorders, inside an application object that
+// makes the window the main window.
 #pragma once
 
 #include "login/LoginSkin.h"
@@ -10,6 +10,7 @@
 #include "framework/Dpi.h"
 #include "framework/WinApp.h"
 #include "game/GameDlg.h"
+#include "login/ClientSession.h"
 #include "login/OPLoginDlg.h"
 #include "login/OPStdDlg.h"
 #include "resource.h"
@@ -26,11 +27,10 @@
 #include <string>
 #include <vector>
 
-class TestLoginDlg : public COPLoginDlg {
+class TestClientSession : public CClientSession {
 public:
-    using COPLoginDlg::COPLoginDlg;
+    using CClientSession::CClientSession;
 
-    std::vector<std::wstring> opened;
     // Runs in place of the menu's own loop; posting a command here is the
     // player's choice.
     std::function<void(HMENU, POINT)> onTrackTrayMenu;
@@ -39,8 +39,6 @@ public:
     bool shellRefusesAdd = false;
     // The shell takes this long to add the icon, as a busy one can.
     DWORD shellAddTakesMs = 0;
-    int okCalls = 0;
-    int cancelCalls = 0;
 
     struct ShellCall {
         DWORD message;
@@ -53,6 +51,46 @@ public:
         std::lock_guard<std::mutex> lock(m_shellCallsLock);
         return m_shellCalls;
     }
+
+protected:
+    void TrackTrayMenu(HMENU hPopup, POINT ptCursor) override
+    {
+        ++trayMenusTracked;
+        if (onTrackTrayMenu)
+            onTrackTrayMenu(hPopup, ptCursor);
+    }
+    BOOL NotifyShell(DWORD message, NOTIFYICONDATAW* pData) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_shellCallsLock);
+            m_shellCalls.push_back({message, *pData});
+        }
+        if (message == NIM_ADD && shellAddTakesMs)
+            ::Sleep(shellAddTakesMs);
+        if (message == NIM_ADD && shellRefusesAdd) {
+            ::SetLastError(ERROR_TIMEOUT);
+            return FALSE;
+        }
+        return CClientSession::NotifyShell(message, pData);
+    }
+
+private:
+    mutable std::mutex m_shellCallsLock;
+    std::vector<ShellCall> m_shellCalls;
+};
+
+// The login window with its session, as the application pairs them.
+class TestLoginDlg : public COPLoginDlg {
+public:
+    TestLoginDlg(std::unique_ptr<Gdiplus::Bitmap> pSkin, UINT skinDpi = kDefaultDpi) : COPLoginDlg(std::move(pSkin), skinDpi)
+    {
+        SetSession(&session);
+    }
+
+    TestClientSession session{*this};
+    std::vector<std::wstring> opened;
+    int okCalls = 0;
+    int cancelCalls = 0;
 
     CStandardDialog* Companion() { return StandardDialog(); }
     const std::list<CTranslucentWnd*>& DrawingList() const { return m_translucentWnds; }
@@ -75,30 +113,6 @@ public:
 
 protected:
     void OpenInBrowser(const std::wstring& url) override { opened.push_back(url); }
-    void TrackTrayMenu(HMENU hPopup, POINT ptCursor) override
-    {
-        ++trayMenusTracked;
-        if (onTrackTrayMenu)
-            onTrackTrayMenu(hPopup, ptCursor);
-    }
-    BOOL NotifyShell(DWORD message, NOTIFYICONDATAW* pData) override
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_shellCallsLock);
-            m_shellCalls.push_back({message, *pData});
-        }
-        if (message == NIM_ADD && shellAddTakesMs)
-            ::Sleep(shellAddTakesMs);
-        if (message == NIM_ADD && shellRefusesAdd) {
-            ::SetLastError(ERROR_TIMEOUT);
-            return FALSE;
-        }
-        return COPLoginDlg::NotifyShell(message, pData);
-    }
-
-private:
-    mutable std::mutex m_shellCallsLock;
-    std::vector<ShellCall> m_shellCalls;
 };
 
 struct Placement {
@@ -175,7 +189,7 @@ protected:
         const UINT dpi = GetDpiForPrimaryMonitorOr96();
         dlg = new TestLoginDlg(CLoginSkin::ForDpi(dpi, plainLogo), dpi);
         dlg->SetSkinSource([plainLogo](UINT newDpi) { return CLoginSkin::ForDpi(newDpi, plainLogo); });
-        dlg->SetGameWindowFactory([] { return std::make_unique<CGameDlg>(); });
+        dlg->session.SetGameWindowFactory([] { return std::make_unique<CGameDlg>(); });
         app.m_pMainWnd = dlg;
         ASSERT_TRUE(dlg->Create(IDD_LOGIN_DIALOG, nullptr));
     }

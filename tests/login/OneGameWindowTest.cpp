@@ -18,9 +18,9 @@ namespace {
 class RecordedGameDlg : public CGameDlg {
 public:
     explicit RecordedGameDlg(std::vector<ComPtr<NavigationRecorder>>& recorders) : m_recorders(recorders) {}
-    bool Open(CWnd& owner, ITrayTipOwner& trayTipOwner, const std::wstring& address) override
+    bool Open(CWnd& owner, IGameWindowHost& host, const std::wstring& address) override
     {
-        if (!CGameDlg::Open(owner, trayTipOwner, address))
+        if (!CGameDlg::Open(owner, host, address))
             return false;
         m_recorders.push_back(NavigationRecorder::ConnectTo(m_browser));
         return true;
@@ -38,7 +38,7 @@ protected:
         ASSERT_TRUE(server.Start());
         CreateLoginWindow();
         ASSERT_NE(nullptr, dlg);
-        dlg->SetGameWindowFactory([this] {
+        dlg->session.SetGameWindowFactory([this] {
             ++windowsMade;
             return std::make_unique<RecordedGameDlg>(recorders);
         });
@@ -83,9 +83,9 @@ protected:
         const std::vector<HWND> games = GameWindowsOfThisProcess();
         ASSERT_EQ(1u, games.size()) << "game windows of the process";
         EXPECT_EQ(1, windowsMade);
-        ASSERT_NE(nullptr, dlg->GameWindow());
-        EXPECT_EQ(games.front(), dlg->GameWindow()->m_hWnd);
-        EXPECT_TRUE(dlg->GameWindow()->IsWindowVisible());
+        ASSERT_NE(nullptr, dlg->session.GameWindow());
+        EXPECT_EQ(games.front(), dlg->session.GameWindow()->m_hWnd);
+        EXPECT_TRUE(dlg->session.GameWindow()->IsWindowVisible());
         EXPECT_FALSE(::IsIconic(games.front()));
         EXPECT_FALSE(dlg->IsWindowVisible());
         ASSERT_EQ(1u, recorders.size());
@@ -141,7 +141,7 @@ TEST_F(OneGameWindowTest, AHandOverWhileTheGameIsOpenSendsItThereAndBringsItForw
 {
     ASSERT_TRUE(HandOver(1));
     ASSERT_TRUE(PumpUntil([&] { return VisibleGameWindows() == 1; }, 3000));
-    CWnd* const game = dlg->GameWindow();
+    CWnd* const game = dlg->session.GameWindow();
 
     // Another window in front of it meanwhile.
     CWnd other;
@@ -152,7 +152,7 @@ TEST_F(OneGameWindowTest, AHandOverWhileTheGameIsOpenSendsItThereAndBringsItForw
     ASSERT_TRUE(HandOver(2));
     PumpFor(200);
     ExpectOneWindowShowing(2);
-    EXPECT_EQ(game, dlg->GameWindow());
+    EXPECT_EQ(game, dlg->session.GameWindow());
     EXPECT_EQ(game->m_hWnd, ::GetForegroundWindow()) << "the game window was left behind another";
     other.DestroyWindow();
     ExpectOneCtrlOneHidesAll();
@@ -175,8 +175,8 @@ TEST_F(OneGameWindowTest, AHandOverWhileTheGameIsMinimisedRestoresIt)
 {
     ASSERT_TRUE(HandOver(1));
     ASSERT_TRUE(PumpUntil([&] { return VisibleGameWindows() == 1; }, 3000));
-    dlg->GameWindow()->ShowWindow(SW_MINIMIZE);
-    ASSERT_TRUE(::IsIconic(dlg->GameWindow()->m_hWnd));
+    dlg->session.GameWindow()->ShowWindow(SW_MINIMIZE);
+    ASSERT_TRUE(::IsIconic(dlg->session.GameWindow()->m_hWnd));
     // Then hidden as well: a minimised window is a visible one to the toggle.
     dlg->SendMessage(WM_TOGGLE_SHOW);
     ASSERT_EQ(0u, VisibleGameWindows());

@@ -27,7 +27,7 @@ double MillisecondsSince(const LARGE_INTEGER& start)
 
 size_t ModifyCallsSince(const TestLoginDlg& dlg, size_t from)
 {
-    const std::vector<TestLoginDlg::ShellCall> calls = dlg.ShellCalls();
+    const std::vector<TestClientSession::ShellCall> calls = dlg.session.ShellCalls();
     size_t count = 0;
     for (size_t i = from; i < calls.size(); ++i)
         count += calls[i].message == static_cast<DWORD>(NIM_MODIFY);
@@ -41,13 +41,13 @@ TEST_F(TitleFloodTest, TenThousandTitlesInOneGoLeaveTheToggleAnsweringAndEndWith
     CreateLoginWindow();
     ASSERT_TRUE(PostText(dlg->m_hWnd, WM_GAME_HANDOVER, L"about:blank"));
     PumpPending();
-    auto* game = static_cast<CGameDlg*>(dlg->GameWindow());
+    auto* game = static_cast<CGameDlg*>(dlg->session.GameWindow());
     ASSERT_NE(nullptr, game);
     ASSERT_TRUE(game->IsWindowVisible());
     IDispatch* sink = CHtmlViewTestPeer::EventSink(game->m_browser);
     ASSERT_NE(nullptr, sink);
     PumpFor(300);
-    const size_t callsBefore = dlg->ShellCalls().size();
+    const size_t callsBefore = dlg->session.ShellCalls().size();
 
     // The engine reports each title on the window's thread, one after the
     // other, before the thread gets back to its messages.
@@ -77,13 +77,13 @@ TEST_F(TitleFloodTest, TenThousandTitlesInOneGoLeaveTheToggleAnsweringAndEndWith
 
     // Nothing is lost: the last title reaches both, a moment later.
     ASSERT_TRUE(PumpUntil([&] { return game->GetWindowText() == last; }, 3000)) << "caption: " << ::testing::PrintToString(game->GetWindowText());
-    EXPECT_TRUE(last == dlg->TrayRecord().szTip);
-    ASSERT_TRUE(PumpUntil([&] { return last == dlg->ShellCalls().back().record.szTip; }, 3000))
+    EXPECT_TRUE(last == dlg->session.TrayRecord().szTip);
+    ASSERT_TRUE(PumpUntil([&] { return last == dlg->session.ShellCalls().back().record.szTip; }, 3000))
         << "the shell was never handed the last tip";
     PumpFor(300);
     const size_t modifies = ModifyCallsSince(*dlg, callsBefore);
     EXPECT_LE(modifies, 3u) << "the shell was handed " << modifies << " tips for " << kTitles << " titles";
-    EXPECT_TRUE(last == dlg->ShellCalls().back().record.szTip);
+    EXPECT_TRUE(last == dlg->session.ShellCalls().back().record.szTip);
     EXPECT_EQ(game->GetWindowText(), last);
 
     // And then all is quiet: no timer runs for titles or tips.

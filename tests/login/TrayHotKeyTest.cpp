@@ -40,7 +40,7 @@ using TrayHotKeyTest = LoginWindowTest;
 TEST_F(TrayHotKeyTest, TrayIconAndHotKeyAreSetUpWithTheWindow)
 {
     CreateLoginWindow();
-    const NOTIFYICONDATAW& nid = dlg->TrayRecord();
+    const NOTIFYICONDATAW& nid = dlg->session.TrayRecord();
     EXPECT_EQ(sizeof(NOTIFYICONDATAW), nid.cbSize);
     EXPECT_EQ(dlg->m_hWnd, nid.hWnd);
     EXPECT_EQ(200u, nid.uID);
@@ -91,8 +91,8 @@ TEST_F(TrayHotKeyTest, AfterTheHandOverTheToggleActsOnTheGameWindowOnly)
     // The hand-over leaves the login window and its page hidden, the game window shown.
     ASSERT_TRUE(PostText(dlg->m_hWnd, WM_GAME_HANDOVER, L"about:blank"));
     PumpPending();
-    ASSERT_TRUE(dlg->IsLoggedIn());
-    CWnd* game = dlg->GameWindow();
+    ASSERT_TRUE(dlg->session.IsLoggedIn());
+    CWnd* game = dlg->session.GameWindow();
     ASSERT_NE(nullptr, game);
     ASSERT_TRUE(game->IsWindowVisible());
     ASSERT_FALSE(dlg->IsWindowVisible());
@@ -159,7 +159,7 @@ TEST_F(TrayHotKeyTest, TrayLeftButtonDownTogglesAndOtherMouseMessagesDoNothing)
         EXPECT_EQ(1, dlg->SendMessage(WM_TRAY_NOTIFY, 200, mouse));
         PumpPending();
         EXPECT_TRUE(dlg->IsWindowVisible());
-        EXPECT_EQ(0, dlg->trayMenusTracked);
+        EXPECT_EQ(0, dlg->session.trayMenusTracked);
     }
 
     // Posted: the toggle runs after the notification has returned.
@@ -179,14 +179,14 @@ TEST_F(TrayHotKeyTest, TrayMenuOffersToggleAndExit)
 {
     CreateLoginWindow();
     dlg->ShowWindow(SW_SHOW);
-    const NOTIFYICONDATAW nid = dlg->TrayRecord();
+    const NOTIFYICONDATAW nid = dlg->session.TrayRecord();
     ::SetCursorPos(321, 234);
     POINT ptCursor{};
     ::GetCursorPos(&ptCursor);
 
     UINT choice = ID_TRAY_TOGGLE;
     std::vector<std::wstring> seen;
-    dlg->onTrackTrayMenu = [&](HMENU hPopup, POINT pt) {
+    dlg->session.onTrackTrayMenu = [&](HMENU hPopup, POINT pt) {
         ASSERT_EQ(2, ::GetMenuItemCount(hPopup));
         EXPECT_EQ(static_cast<UINT>(ID_TRAY_TOGGLE), ::GetMenuItemID(hPopup, 0));
         EXPECT_EQ(static_cast<UINT>(ID_TRAY_EXIT), ::GetMenuItemID(hPopup, 1));
@@ -200,7 +200,7 @@ TEST_F(TrayHotKeyTest, TrayMenuOffersToggleAndExit)
     };
 
     EXPECT_EQ(1, dlg->SendMessage(WM_TRAY_NOTIFY, 200, WM_RBUTTONDOWN));
-    EXPECT_EQ(1, dlg->trayMenusTracked);
+    EXPECT_EQ(1, dlg->session.trayMenusTracked);
     EXPECT_EQ((std::vector<std::wstring>{L"打开/隐藏 (Ctrl+1)", L"退出"}), seen);
     ASSERT_TRUE(PumpUntil([&] { return !dlg->IsWindowVisible(); }, 2000));
 
@@ -208,7 +208,7 @@ TEST_F(TrayHotKeyTest, TrayMenuOffersToggleAndExit)
     choice = 0;
     dlg->SendMessage(WM_TRAY_NOTIFY, 200, WM_RBUTTONDOWN);
     PumpFor(100);
-    EXPECT_EQ(2, dlg->trayMenusTracked);
+    EXPECT_EQ(2, dlg->session.trayMenusTracked);
     EXPECT_FALSE(dlg->IsWindowVisible());
     EXPECT_TRUE(dlg->IsWindow());
 
@@ -235,7 +235,7 @@ TEST_F(TrayHotKeyTest, CtrlOneTakenElsewhereLeavesTheTrayWorking)
             {L"RegisterHotKey", L"failed, error " + std::to_wstring(ERROR_HOTKEY_ALREADY_REGISTERED)}));
     }
     dlg->ShowWindow(SW_SHOW);
-    EXPECT_TRUE(TrayIconPresent(dlg->TrayRecord()));
+    EXPECT_TRUE(TrayIconPresent(dlg->session.TrayRecord()));
 
     PressCtrlOne();
     ASSERT_TRUE(PumpUntil([&] { return holder.hotKeys == 1; }, 3000));
@@ -247,7 +247,7 @@ TEST_F(TrayHotKeyTest, CtrlOneTakenElsewhereLeavesTheTrayWorking)
     EXPECT_FALSE(dlg->IsWindowVisible());
 
     // Leaving frees only what the client holds: the other program keeps Ctrl+1.
-    const NOTIFYICONDATAW nid = dlg->TrayRecord();
+    const NOTIFYICONDATAW nid = dlg->session.TrayRecord();
     dlg->SendMessage(WM_COMMAND, ID_TRAY_EXIT, 0);
     EXPECT_FALSE(TrayIconPresent(nid));
     EXPECT_FALSE(CtrlOneIsFree());
@@ -274,26 +274,26 @@ TEST_F(TrayHotKeyTest, TheTrayTipKeepsWhatItsRecordHoldsOfAText)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        const size_t callsBefore = dlg->ShellCalls().size();
-        dlg->SetTrayTip(row.text);
-        EXPECT_TRUE(row.tip == dlg->TrayRecord().szTip);
+        const size_t callsBefore = dlg->session.ShellCalls().size();
+        dlg->session.SetTrayTip(row.text);
+        EXPECT_TRUE(row.tip == dlg->session.TrayRecord().szTip);
         // What the shell was handed, not only what the window keeps: at once
         // after a quiet while, else at the end of the tip's period.
-        ASSERT_TRUE(PumpUntil([&] { return dlg->ShellCalls().size() > callsBefore; }, 2000));
+        ASSERT_TRUE(PumpUntil([&] { return dlg->session.ShellCalls().size() > callsBefore; }, 2000));
         PumpFor(50);
-        const std::vector<TestLoginDlg::ShellCall> calls = dlg->ShellCalls();
+        const std::vector<TestClientSession::ShellCall> calls = dlg->session.ShellCalls();
         ASSERT_EQ(callsBefore + 1, calls.size());
         EXPECT_EQ(static_cast<DWORD>(NIM_MODIFY), calls.back().message);
         EXPECT_NE(0u, calls.back().record.uFlags & NIF_TIP);
         EXPECT_TRUE(row.tip == calls.back().record.szTip);
-        EXPECT_TRUE(TrayIconPresent(dlg->TrayRecord()));
+        EXPECT_TRUE(TrayIconPresent(dlg->session.TrayRecord()));
     }
 }
 
 // Counts the tip's calls to the shell since `from`.
 size_t TipCallsSince(const TestLoginDlg& dlg, size_t from)
 {
-    const std::vector<TestLoginDlg::ShellCall> calls = dlg.ShellCalls();
+    const std::vector<TestClientSession::ShellCall> calls = dlg.session.ShellCalls();
     size_t count = 0;
     for (size_t i = from; i < calls.size(); ++i)
         count += calls[i].message == static_cast<DWORD>(NIM_MODIFY);
@@ -305,26 +305,26 @@ TEST_F(TrayHotKeyTest, TipsInARowReachTheShellOncePerPeriodTheLastOneAlways)
     CreateLoginWindow();
     // A quiet while: the next tip goes at once.
     PumpFor(2 * CTrayIcon::kTipPeriodMs);
-    size_t before = dlg->ShellCalls().size();
+    size_t before = dlg->session.ShellCalls().size();
     for (int i = 0; i < 1000; ++i)
-        dlg->SetTrayTip(L"Qelmarch - " + std::to_wstring(i));
-    EXPECT_EQ(L"Qelmarch - 999", std::wstring(dlg->TrayRecord().szTip));
+        dlg->session.SetTrayTip(L"Qelmarch - " + std::to_wstring(i));
+    EXPECT_EQ(L"Qelmarch - 999", std::wstring(dlg->session.TrayRecord().szTip));
     EXPECT_EQ(1u, TipCallsSince(*dlg, before)) << "only the first tip of a quiet while goes at once";
-    EXPECT_EQ(L"Qelmarch - 0", std::wstring(dlg->ShellCalls().back().record.szTip));
+    EXPECT_EQ(L"Qelmarch - 0", std::wstring(dlg->session.ShellCalls().back().record.szTip));
 
     // One timer hands the shell the latest.
     ASSERT_TRUE(PumpUntil([&] { return TipCallsSince(*dlg, before) == 2; }, 2000));
-    EXPECT_EQ(L"Qelmarch - 999", std::wstring(dlg->ShellCalls().back().record.szTip));
+    EXPECT_EQ(L"Qelmarch - 999", std::wstring(dlg->session.ShellCalls().back().record.szTip));
     // And then nothing runs: no timer is left set.
     EXPECT_FALSE(::KillTimer(dlg->m_hWnd, CTrayIcon::kTipTimerId));
     PumpFor(3 * CTrayIcon::kTipPeriodMs);
     EXPECT_EQ(2u, TipCallsSince(*dlg, before));
 
     // After a quiet while, at once again.
-    before = dlg->ShellCalls().size();
-    dlg->SetTrayTip(L"Qelmarch - world 3");
+    before = dlg->session.ShellCalls().size();
+    dlg->session.SetTrayTip(L"Qelmarch - world 3");
     EXPECT_EQ(1u, TipCallsSince(*dlg, before));
-    EXPECT_EQ(L"Qelmarch - world 3", std::wstring(dlg->ShellCalls().back().record.szTip));
+    EXPECT_EQ(L"Qelmarch - world 3", std::wstring(dlg->session.ShellCalls().back().record.szTip));
     EXPECT_FALSE(::KillTimer(dlg->m_hWnd, CTrayIcon::kTipTimerId));
 }
 
@@ -333,29 +333,29 @@ TEST_F(TrayHotKeyTest, RecreatedTaskbarGetsTheIconBack)
     CreateLoginWindow();
     // What a restarted shell has lost, with the tip the game page set since
     // (which the lost icon could not take).
-    NOTIFYICONDATAW lost = dlg->TrayRecord();
+    NOTIFYICONDATAW lost = dlg->session.TrayRecord();
     ASSERT_TRUE(::Shell_NotifyIconW(NIM_DELETE, &lost));
-    dlg->SetTrayTip(L"Qelmarch - world 3");
-    ASSERT_FALSE(TrayIconPresent(dlg->TrayRecord()));
+    dlg->session.SetTrayTip(L"Qelmarch - world 3");
+    ASSERT_FALSE(TrayIconPresent(dlg->session.TrayRecord()));
 
-    const size_t callsBefore = dlg->ShellCalls().size();
+    const size_t callsBefore = dlg->session.ShellCalls().size();
 
     ::SendNotifyMessageW(HWND_BROADCAST, ::RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
-    EXPECT_TRUE(PumpUntil([&] { return TrayIconPresent(dlg->TrayRecord()); }, 2000));
-    const std::vector<TestLoginDlg::ShellCall> calls = dlg->ShellCalls();
+    EXPECT_TRUE(PumpUntil([&] { return TrayIconPresent(dlg->session.TrayRecord()); }, 2000));
+    const std::vector<TestClientSession::ShellCall> calls = dlg->session.ShellCalls();
     ASSERT_EQ(callsBefore + 1, calls.size());
-    const TestLoginDlg::ShellCall& added = calls.back();
+    const TestClientSession::ShellCall& added = calls.back();
     EXPECT_EQ(static_cast<DWORD>(NIM_ADD), added.message);
     EXPECT_EQ(static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP), added.record.uFlags);
     EXPECT_EQ(std::wstring(L"Qelmarch - world 3"), added.record.szTip);
-    EXPECT_EQ(dlg->TrayRecord().hIcon, added.record.hIcon);
+    EXPECT_EQ(dlg->session.TrayRecord().hIcon, added.record.hIcon);
     EXPECT_EQ(WM_TRAY_NOTIFY, added.record.uCallbackMessage);
 }
 
 TEST_F(TrayHotKeyTest, AnIconTheShellRefusesIsTraced)
 {
     CreateLoginWindow();
-    dlg->shellRefusesAdd = true;
+    dlg->session.shellRefusesAdd = true;
     DebugOutputCapture debugger;
     ::SendNotifyMessageW(HWND_BROADCAST, ::RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
     EXPECT_TRUE(PumpUntil([&] { return !debugger.Lines().empty(); }, 2000));

@@ -14,6 +14,7 @@
 #include "app/OstrevinApp.h"
 #include "product/UserMessages.h"
 #include "game/GameDlg.h"
+#include "login/ClientSession.h"
 #include "login/OPLoginDlg.h"
 #include "login/OPStdDlg.h"
 #include "resource.h"
@@ -141,6 +142,7 @@ protected:
         PumpPending();   // the loop's first turn: the controls follow the first frame
         app->OnIdle(0);  // the loop's first idle moment opens the login page
         login = app->GetLoginDlg();
+        session = app->GetSession();
         ASSERT_NE(nullptr, login);
         MoveControlsIntoSkin(*login);
         ASSERT_TRUE(PumpUntil([&] { return server.Saw("GET /micro/"); }, 30000));
@@ -148,8 +150,8 @@ protected:
         // The real hand-over, once: the login page meets the marker, the
         // login window steps aside and the game window opens.
         login->GetLoginPageDlg()->m_browser.Navigate2(server.Url(L"/game/play?Server=North&opClient=1"));
-        ASSERT_TRUE(PumpUntil([&] { return login->GameWindow() != nullptr; }, 30000));
-        game = static_cast<CGameDlg*>(login->GameWindow());
+        ASSERT_TRUE(PumpUntil([&] { return session->GameWindow() != nullptr; }, 30000));
+        game = static_cast<CGameDlg*>(session->GameWindow());
         ASSERT_TRUE(PumpUntil([&] { return server.Saw("GET /game/play?server=north&opclient=1 "); }, 30000));
         RECT rc{};
         game->GetWindowRect(&rc);
@@ -194,6 +196,7 @@ protected:
     LoopbackHttpServer server;
     std::unique_ptr<SoakApp> app;
     COPLoginDlg* login = nullptr;
+    CClientSession* session = nullptr;
     CGameDlg* game = nullptr;
     IDispatch* titleSink = nullptr;
 };
