@@ -21,8 +21,6 @@ namespace {
 constexpr int kMenuGap = 2;
 constexpr int kToolTipDelayMs = 50;
 
-POINT PointFrom(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
-
 int WidthOf(const RECT& rect) { return rect.right - rect.left; }
 int HeightOf(const RECT& rect) { return rect.bottom - rect.top; }
 
@@ -172,18 +170,6 @@ LRESULT CGameDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_GAME_TITLE:
         return OnGameTitle(wParam, lParam);
-    case WM_LBUTTONDOWN:
-        OnLButtonDown(static_cast<UINT>(wParam), PointFrom(lParam));
-        break;
-    case WM_LBUTTONDBLCLK:
-        OnLButtonDblClk(static_cast<UINT>(wParam), PointFrom(lParam));
-        break;
-    case WM_MOUSEMOVE:
-        OnMouseMove(static_cast<UINT>(wParam), PointFrom(lParam));
-        break;
-    case WM_LBUTTONUP:
-        OnLButtonUp(static_cast<UINT>(wParam), PointFrom(lParam));
-        break;
     case WM_MOVE:
     case WM_PAINT:
     case WM_NOTIFY:
@@ -193,16 +179,16 @@ LRESULT CGameDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         OnPaintFrame();
         return result;
     }
-    case WM_DESTROY:
-        DiscardQueuedText(m_hWnd, WM_GAME_TITLE);
-        break;
     default:
         break;
     }
-    // Closing from a button leaves nothing to pass the message on to.
-    if (!IsWindow())
-        return 0;
     return CDialogEx::WindowProc(message, wParam, lParam);
+}
+
+bool CGameDlg::OnDestroy()
+{
+    DiscardQueuedText(m_hWnd, WM_GAME_TITLE);
+    return CDialogEx::OnDestroy();
 }
 
 BOOL CGameDlg::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -301,15 +287,21 @@ BOOL CGameDlg::IsOnTitleBarBackground(POINT point) const
     return ::PtInRect(&m_painter.m_rcTitleBar, point) && m_painter.ButtonAt(point) == CFramePainter::kNoButton;
 }
 
-void CGameDlg::OnMouseMove(UINT, POINT point)
+bool CGameDlg::OnMouseMove(UINT flags, const POINT& point)
 {
     m_hoverButton = m_painter.ButtonAt(point);
-    ScopedWindowDC dc(m_hWnd, ScopedWindowDC::kWholeWindow);
-    if (dc.get())
-        m_painter.PaintButtons(dc.get(), WindowWidth(), m_hoverButton, CFramePainter::kHover);
+    {
+        ScopedWindowDC dc(m_hWnd, ScopedWindowDC::kWholeWindow);
+        if (dc.get())
+            m_painter.PaintButtons(dc.get(), WindowWidth(), m_hoverButton, CFramePainter::kHover);
+    }
+    // Closing from a button leaves nothing to pass the message on to.
+    if (!IsWindow())
+        return true;
+    return CDialogEx::OnMouseMove(flags, point);
 }
 
-void CGameDlg::OnLButtonDown(UINT, POINT point)
+bool CGameDlg::OnLButtonDown(UINT flags, const POINT& point)
 {
     bool drag = false;
     if (::PtInRect(&m_painter.m_rcTitleBar, point)) {
@@ -326,9 +318,13 @@ void CGameDlg::OnLButtonDown(UINT, POINT point)
     // released; no device context is held meanwhile.
     if (drag)
         SendMessage(WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
+    // Closing from a button leaves nothing to pass the message on to.
+    if (!IsWindow())
+        return true;
+    return CDialogEx::OnLButtonDown(flags, point);
 }
 
-void CGameDlg::OnLButtonUp(UINT, POINT point)
+bool CGameDlg::OnLButtonUp(UINT flags, const POINT& point)
 {
     switch (m_painter.ButtonAt(point)) {
     case CFramePainter::kClose:
@@ -348,9 +344,13 @@ void CGameDlg::OnLButtonUp(UINT, POINT point)
     default:
         break;
     }
+    // Closing from a button leaves nothing to pass the message on to.
+    if (!IsWindow())
+        return true;
+    return CDialogEx::OnLButtonUp(flags, point);
 }
 
-void CGameDlg::OnLButtonDblClk(UINT, POINT point)
+bool CGameDlg::OnLButtonDblClk(UINT flags, const POINT& point)
 {
     if (IsOnTitleBarBackground(point)) {
         if (FitToWorkArea())
@@ -358,11 +358,15 @@ void CGameDlg::OnLButtonDblClk(UINT, POINT point)
         else
             CenterWindow();
     }
+    // Closing from a button leaves nothing to pass the message on to.
+    if (!IsWindow())
+        return true;
+    return CDialogEx::OnLButtonDblClk(flags, point);
 }
 
 void CGameDlg::RelayToolTip(MSG* pMsg)
 {
-    const POINT point{static_cast<LONG>(LOWORD(pMsg->lParam)), static_cast<LONG>(HIWORD(pMsg->lParam))};
+    const POINT point{GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)};
     const CFramePainter::Button button = m_painter.ButtonAt(point);
     if (button == CFramePainter::kNoButton || !m_toolTip.GetSafeHwnd())
         return;

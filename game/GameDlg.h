@@ -72,10 +72,12 @@ protected:
     void OnClose();
     void OnOkCommand();
     LRESULT OnGameTitle(WPARAM wParam, LPARAM lParam);
-    void OnLButtonDown(UINT nFlags, POINT point);
-    void OnLButtonDblClk(UINT nFlags, POINT point);
-    void OnMouseMove(UINT nFlags, POINT point);
-    void OnLButtonUp(UINT nFlags, POINT point);
+    bool OnLButtonDown(UINT flags, const POINT& point) override;
+    bool OnLButtonDblClk(UINT flags, const POINT& point) override;
+    bool OnMouseMove(UINT flags, const POINT& point) override;
+    bool OnLButtonUp(UINT flags, const POINT& point) override;
+    // The title still waiting in the queue has no caption to go to.
+    bool OnDestroy() override;
     // After the platform's own painting of the window, the frame over it.
     void OnPaintFrame();
     // The window takes `dpi` at the rectangle the system suggests, the page

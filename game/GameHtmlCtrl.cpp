@@ -44,27 +44,24 @@ void CGameHtmlCtrl::PostTitle(const std::wstring& title)
     m_titlePostedAt = ::GetTickCount64();
 }
 
-LRESULT CGameHtmlCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+bool CGameHtmlCtrl::OnTimerElapsed(UINT_PTR id)
 {
-    switch (message) {
-    case WM_TIMER:
-        if (wParam != kTitleTimerId)
-            break;
-        ::KillTimer(m_hWnd, kTitleTimerId);
-        if (m_bTitleWaiting) {
-            m_bTitleWaiting = false;
-            PostTitle(std::exchange(m_strWaitingTitle, std::wstring()));
-        }
-        return 0;
-    case WM_DESTROY:
-        // The window that would have shown it goes as well.
-        if (m_bTitleWaiting)
-            ::KillTimer(m_hWnd, kTitleTimerId);
+    if (id != kTitleTimerId)
+        return CHtmlCtrl::OnTimerElapsed(id);
+    ::KillTimer(m_hWnd, kTitleTimerId);
+    if (m_bTitleWaiting) {
         m_bTitleWaiting = false;
-        m_strWaitingTitle = std::wstring();
-        break;
-    default:
-        break;
+        PostTitle(std::exchange(m_strWaitingTitle, std::wstring()));
     }
-    return CHtmlCtrl::WindowProc(message, wParam, lParam);
+    return true;
+}
+
+bool CGameHtmlCtrl::OnDestroy()
+{
+    // The window that would have shown it goes as well.
+    if (m_bTitleWaiting)
+        ::KillTimer(m_hWnd, kTitleTimerId);
+    m_bTitleWaiting = false;
+    m_strWaitingTitle = std::wstring();
+    return CHtmlCtrl::OnDestroy();
 }

@@ -23,7 +23,6 @@ public:
     CGameHtmlCtrl();
 
     void OnTitleChange(LPCWSTR lpszText) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // The caption hears of a new title no more often than this.
     static constexpr UINT kTitlePeriodMs = 100;
@@ -31,6 +30,11 @@ public:
     static constexpr UINT_PTR kTitleTimerId = 0x7474;
     // A title waits for the timer: the caption has not got it yet.
     bool IsTitleWaiting() const { return m_bTitleWaiting; }
+
+protected:
+    bool OnTimerElapsed(UINT_PTR id) override;
+    // The waiting title goes with the window.
+    bool OnDestroy() override;
 
 private:
     // Posts title to the parent as its caption, now.

@@ -243,18 +243,12 @@ LRESULT COPLoginDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_LOGIN_PAGE_LOADED:
         return OnLoginPageLoaded(wParam, lParam);
-    case WM_TIMER:
-        OnTimer(wParam);
-        break;
     case WM_HOTKEY:
         if (m_pSession)
             m_pSession->OnHotKey(wParam);
         return 0;
     case WM_TRAY_NOTIFY:
         return m_pSession ? m_pSession->OnTrayNotify(lParam) : 0;
-    case WM_DESTROY:
-        DiscardQueuedText(m_hWnd, WM_GAME_HANDOVER);
-        break;
     case WM_ENDSESSION:
         // The process ends without its windows being destroyed.
         if (wParam && m_pSession)
@@ -358,19 +352,29 @@ LRESULT COPLoginDlg::OnLoginPageLoaded(WPARAM, LPARAM)
     return 0;
 }
 
-void COPLoginDlg::OnTimer(UINT_PTR nIDEvent)
+bool COPLoginDlg::OnTimerElapsed(UINT_PTR id)
 {
-    if (m_pSession && m_pSession->OnTimer(nIDEvent))
-        return;
-    if (nIDEvent == kRevealTimer) {
+    if (m_pSession && m_pSession->OnTimer(id))
+        return true;
+    if (id == kRevealTimer) {
         if (m_pStandardDlg)
             m_pStandardDlg->ShowWindow(SW_SHOW);
         KillTimer(kRevealTimer);
-    } else if (nIDEvent == kAnimationTimer) {
+        return true;
+    }
+    if (id == kAnimationTimer) {
         ++m_nFrame;
         if (m_nFrame >= m_frames.size())
             m_nFrame = 0;
         m_updateLabel.SetImage(FrameAt(m_nFrame));
         m_updateLabel.UpdateState();
+        return true;
     }
+    return CTranslucentDialog::OnTimerElapsed(id);
+}
+
+bool COPLoginDlg::OnDestroy()
+{
+    DiscardQueuedText(m_hWnd, WM_GAME_HANDOVER);
+    return CTranslucentDialog::OnDestroy();
 }

@@ -101,6 +101,10 @@ protected:
     // The skin and the controls follow in the translucent dialog; the icons
     // and the page follow here.
     void OnDpiChanged(UINT dpi, const RECT& rcSuggested) override;
+    // The reveal and animation timers, and the session's.
+    bool OnTimerElapsed(UINT_PTR id) override;
+    // A hand-over still queued for the window goes with it.
+    bool OnDestroy() override;
     // Opens a portal page in the player's default browser.
     virtual void OpenInBrowser(const std::wstring& url);
 
@@ -114,7 +118,6 @@ private:
     void OnMinimize();
     LRESULT OnGameHandover(WPARAM wParam, LPARAM lParam);
     LRESULT OnLoginPageLoaded(WPARAM wParam, LPARAM lParam);
-    void OnTimer(UINT_PTR nIDEvent);
 
     CClientSession* m_pSession;
     HICON m_hIcon;
