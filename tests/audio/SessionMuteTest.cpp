@@ -452,26 +452,6 @@ void ClearAway(const std::wstring& path)
     ::RemoveDirectoryW(path.c_str());
 }
 
-// A handle another program holds on a file until it lets go.
-class HeldFile {
-public:
-    HeldFile(const std::wstring& path, DWORD share)
-        : m_hFile(::CreateFileW(path.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, 0, nullptr))
-    {
-    }
-    ~HeldFile()
-    {
-        if (m_hFile != INVALID_HANDLE_VALUE)
-            ::CloseHandle(m_hFile);
-    }
-    HeldFile(const HeldFile&) = delete;
-    HeldFile& operator=(const HeldFile&) = delete;
-    bool IsHeld() const { return m_hFile != INVALID_HANDLE_VALUE; }
-
-private:
-    HANDLE m_hFile;
-};
-
 const wchar_t kHiddenRunSignal[] = L"QELMARCH_HIDDEN_RUN_SIGNAL";
 
 // Runs this test program once more as a client that hides (HiddenRun, below)

@@ -75,26 +75,6 @@ protected:
     std::wstring folder;
 };
 
-// A handle another program holds on a file for as long as the case runs.
-class HeldFile {
-public:
-    HeldFile(const std::wstring& path, DWORD share)
-        : m_hFile(::CreateFileW(path.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, 0, nullptr))
-    {
-    }
-    ~HeldFile()
-    {
-        if (m_hFile != INVALID_HANDLE_VALUE)
-            ::CloseHandle(m_hFile);
-    }
-    HeldFile(const HeldFile&) = delete;
-    HeldFile& operator=(const HeldFile&) = delete;
-    bool IsHeld() const { return m_hFile != INVALID_HANDLE_VALUE; }
-
-private:
-    HANDLE m_hFile;
-};
-
 TEST_F(RecordFileTest, ReplacingWritesANewFileWhateverStandsAtTheTemporaryNameAndNeverThroughALink)
 {
     const std::wstring path = In(L"record.txt");

@@ -2,6 +2,8 @@
 // Linux machine's programs run from a test, waited for by what they do.
 #pragma once
 
+#include "framework/Handles.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -16,3 +18,17 @@ std::string ReadText(const std::wstring& path);
 std::wstring Widen(const std::string& text);
 // Runs a host program and waits until `done` holds: Wine gives no handle to wait on.
 ::testing::AssertionResult OnTheHost(const std::wstring& command, const std::function<bool()>& done);
+
+// A handle another program holds on a file, with the sharing it grants,
+// until it lets go.
+class HeldFile {
+public:
+    HeldFile(const std::wstring& path, DWORD share)
+        : m_file(::CreateFileW(path.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, 0, nullptr))
+    {
+    }
+    bool IsHeld() const { return m_file.ok(); }
+
+private:
+    ScopedHandle m_file;
+};
