@@ -92,7 +92,11 @@ LRESULT CALLBACK WatchCreation(int code, WPARAM wParam, LPARAM lParam)
         if (pCreate && IsDialogClass(pCreate->lpszClass) && IsNetworkLibrary(pCreate->hInstance) &&
             !::GetPropW(hWnd, kOriginalProcProperty)) {
             const LONG_PTR original = ::GetWindowLongPtrW(hWnd, GWLP_WNDPROC);
-            if (original && ::SetPropW(hWnd, kOriginalProcProperty, reinterpret_cast<HANDLE>(original)))
+            // A question that cannot be watched is one the player may be
+            // asked: whoever debugs it must see why.
+            if (TraceIfZero(original, L"GetWindowLongPtrW, a question of the network library") &&
+                TraceIfZero(::SetPropW(hWnd, kOriginalProcProperty, reinterpret_cast<HANDLE>(original)),
+                            L"SetPropW, a question of the network library"))
                 ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GuardedDialogProc));
         }
     }

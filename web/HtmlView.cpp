@@ -224,7 +224,7 @@ void CHtmlView::Refresh2(int nLevel)
 void CHtmlView::Stop()
 {
     if (m_pBrowser)
-        m_pBrowser->Stop();
+        TRACE_IF_FAILED(m_pBrowser->Stop());
 }
 
 void CHtmlView::OnBeforeNavigate2(LPCWSTR, DWORD, LPCWSTR, const std::vector<BYTE>&, LPCWSTR, BOOL*) {}
